@@ -1,0 +1,58 @@
+// Takes fingers and tilt from the device and delivers them to the scene at the start of each step.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/input/Listener.h"
+
+namespace mv {
+
+class Input {
+ public:
+  // No hand holds a device perfectly level, and games take the first non-zero reading as their base.
+  static constexpr Vec2 kTiltAtRest{0.001f, -0.001f};
+
+  // A cancelled touch needs no position: it ends where it last was.
+  void queueTouch(TouchPhase phase, int finger, Vec2 position = {});
+  void setTilt(Vec2 tilt) { tilt_ = tilt == Vec2() ? kTiltAtRest : tilt; }
+  void addTiltListener(Listener<TiltListener>& listener) { tiltListeners_.push_back(&listener); }
+
+  // New touches go to `scene`; with none they are lost.
+  void deliver(Node* scene);
+
+ private:
+  using Single = Listener<TouchListener>;
+  using Multi = Listener<MultiTouchListener>;
+
+  struct Event {
+    TouchPhase phase;
+    int finger;
+    Vec2 position;
+  };
+  struct Finger {
+    Touch touch;
+    std::vector<Ref<Single>> owners;
+    std::vector<Ref<Multi>> watchers;
+  };
+  // A release that came under the pause window waits there, so that no finger is left held.
+  struct HeldRelease {
+    Ref<Task> listener;
+    std::function<void()> deliver;
+  };
+
+  void deliverTogether(std::span<const Event> events, Node* scene);
+  void begin(Finger& finger, Node& scene);
+  void tellWatchers(TouchPhase phase, const std::vector<Finger>& fingers);
+  void tell(Task& listener, TouchPhase phase, std::function<void()> message);
+  void deliverHeldReleases();
+  void deliverTilt();
+
+  std::vector<Event> queued_;
+  std::map<int, Finger> down_;
+  std::vector<HeldRelease> heldReleases_;
+  std::vector<Ref<Listener<TiltListener>>> tiltListeners_;
+  Vec2 tilt_ = kTiltAtRest;
+};
+
+}  // namespace mv
