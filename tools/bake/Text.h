@@ -15,6 +15,7 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 bool contains(std::string_view text, std::string_view piece);
 // Nothing unless the whole text is a number.
 std::optional<double> toNumber(std::string_view text);
+std::string fromNumber(double number);
 std::string inQuotes(std::string_view text);
 
 }  // namespace mv::bake

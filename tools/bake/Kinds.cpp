@@ -1,0 +1,34 @@
+#include "tools/bake/Kinds.h"
+
+#include <string_view>
+
+#include "tools/bake/PlainData.h"
+#include "tools/bake/svg/Pictures.h"
+
+namespace mv::bake {
+namespace {
+
+// For what only other sources, or people, read.
+void planNothing(Plan&) {}
+
+struct Kind {
+  std::string_view ending;
+  void (*plan)(Plan&);
+};
+
+// The first ending that fits counts.
+constexpr Kind kKinds[] = {
+    {".svg", planPictures},     {".css", planNothing},         {".anim.json", planNothing},
+    {".rig.json", planNothing}, {".data.json", planPlainData}, {".md", planNothing},
+};
+
+}  // namespace
+
+void planSource(Plan& plan) {
+  for (const Kind& kind : kKinds) {
+    if (plan.source().ends_with(kind.ending)) return kind.plan(plan);
+  }
+  plan.fail("no kind of source has this ending");
+}
+
+}  // namespace mv::bake
