@@ -19,7 +19,7 @@ std::string hashOf(const std::string& bytes) { return std::to_string(std::hash<s
 // This program is part of every recipe: another version of it may bake something else.
 std::string fingerprint(const Job& job) {
   static const std::string program = hashOf(readFile("/proc/self/exe").value_or(""));
-  std::string whole = program + hashOf(job.recipe);
+  std::string whole = (job.codeVersion.empty() ? program : job.codeVersion) + hashOf(job.recipe);
   for (const std::string& output : job.outputs) whole += '\n' + output;
   return hashOf(whole);
 }

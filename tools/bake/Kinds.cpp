@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tools/bake/PlainData.h"
+#include "tools/bake/sound/Sounds.h"
 #include "tools/bake/svg/Pictures.h"
 
 namespace mv::bake {
@@ -20,6 +21,7 @@ struct Kind {
 constexpr Kind kKinds[] = {
     {".svg", planPictures},     {".css", planNothing},         {".anim.json", planNothing},
     {".rig.json", planNothing}, {".data.json", planPlainData}, {".md", planNothing},
+    {".sounds", planSounds},    {".abc", planNothing},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Job {
   std::string recipe;
   // Gets a file name for each output, in a folder that exists. Runs on any thread, after the plan is gone.
   std::function<Failure(const std::vector<std::string>& files)> run;
+  // A new bake program runs every job again. A slow kind escapes that by giving the version of its own code.
+  std::string codeVersion = {};
 };
 
 class Plan {

@@ -23,11 +23,10 @@ struct Instrument {
 };
 
 constexpr Instrument kInstruments[] = {
-    {"celesta", 8},    {"glockenspiel", 9},  {"vibraphone", 11}, {"marimba", 12},
-    {"xylophone", 13}, {"pizzicato", 45},    {"harp", 46},       {"timpani", 47},
-    {"trumpet", 56},   {"mutedtrumpet", 59}, {"bassoon", 70},    {"clarinet", 71},
-    {"whistle", 78},   {"ocarina", 79},      {"kalimba", 108},   {"agogo", 113},
-    {"steeldrum", 114}, {"woodblock", 115},  {"tom", 117},
+    {"celesta", 8},    {"glockenspiel", 9}, {"vibraphone", 11}, {"marimba", 12}, {"xylophone", 13},
+    {"pizzicato", 45}, {"harp", 46},        {"timpani", 47},    {"trumpet", 56}, {"mutedtrumpet", 59},
+    {"bassoon", 70},   {"clarinet", 71},    {"whistle", 78},    {"ocarina", 79}, {"kalimba", 108},
+    {"agogo", 113},    {"steeldrum", 114},  {"woodblock", 115}, {"tom", 117},
 };
 
 Words envelope(std::string_view verb, double seconds) {

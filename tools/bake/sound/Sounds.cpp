@@ -46,7 +46,8 @@ class Studio {
     // The empty settings file keeps the user's own out. Only a tune is played in a room.
     const std::string samples = bench_.newFile(".f32");
     bench_.run({"fluidsynth", "-niq", "-f", bench_.newFile(".cfg", ""), "-C0", recipe_.isTune ? "-R1" : "-R0",
-                "-o", "synth.dynamic-sample-loading=1", "-r", kSampleRate, "-T", "raw", "-O", "float", "-F", samples, kSoundFont, midi});
+                "-o", "synth.dynamic-sample-loading=1", "-r", kSampleRate, "-T", "raw", "-O", "float", "-F",
+                samples, kSoundFont, midi});
     return samples;
   }
 
@@ -66,7 +67,8 @@ class Studio {
   // Fades to the recipe's length and drops the silence after it, which would hold a mixer channel.
   std::string endCleanly(const std::string& sound) {
     Words effects;
-    if (recipe_.length > 0) effects = {"fade", "h", "0", to_string(recipe_.length), to_string(recipe_.length / 2)};
+    if (recipe_.length > 0)
+      effects = {"fade", "h", "0", to_string(recipe_.length), to_string(recipe_.length / 2)};
     effects.insert(effects.end(), {"gain", "-n", "-1", "reverse", "silence", "1", "1s", "-60d", "fade", "t",
                                    "0.005", "reverse"});
     return process({sound}, effects);
@@ -74,8 +76,8 @@ class Studio {
 
   void encode(const std::string& sound, double semitones, const std::string& file) {
     sox({sound}, {"-t", "mp3", "-C", kMp3Quality, file},
-        {"gain", "-6", "speed", to_string(semitones * kCentsPerSemitone) + 'c', "rate", kSampleRate, "gain", "-n",
-         to_string(recipe_.peak)});
+        {"gain", "-6", "speed", to_string(semitones * kCentsPerSemitone) + 'c', "rate", kSampleRate, "gain",
+         "-n", to_string(recipe_.peak)});
   }
 
   std::string process(const Words& input, const Words& effects) {
@@ -87,7 +89,8 @@ class Studio {
   void sox(const Words& input, const Words& output, const Words& effects) {
     // The same noise on every run, and no dither.
     Words command = {"sox", "-R", "-D"};
-    for (const Words* words : {&input, &output, &effects}) command.insert(command.end(), words->begin(), words->end());
+    for (const Words* words : {&input, &output, &effects})
+      command.insert(command.end(), words->begin(), words->end());
     bench_.run(std::move(command));
   }
 
@@ -100,7 +103,8 @@ class Studio {
 void planSounds(Plan& plan) {
   for (const Recipe& recipe : readRecipes(plan)) {
     plan.add({recipe.paths, recipe.text,
-              [recipe](const std::vector<std::string>& files) { return Studio(recipe).record(files); }});
+              [recipe](const std::vector<std::string>& files) { return Studio(recipe).record(files); },
+              MV_SOUND_VERSION});
   }
 }
 

@@ -1,5 +1,5 @@
-// A scratch folder for a chain of other programs, run without a shell. After the first failure the rest of the
-// chain is skipped, so that a caller asks only once, at the end.
+// A scratch folder for a chain of other programs, run without a shell. After the first failure the rest of
+// the chain is skipped, so that a caller asks only once, at the end.
 #pragma once
 
 #include <string>
