@@ -1,0 +1,75 @@
+#include "engine/net/HttpClient.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/net/HttpTransfer.h"
+#include "engine/scene/Stage.h"
+
+namespace mv {
+
+// Made with the first real request, so that an offline game never starts up the TLS library.
+struct HttpClient::Session {
+  Session() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  ~Session() {
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+  }
+
+  void advance() {
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+      if (message->msg == CURLMSG_DONE) HttpTransfer::of(message->easy_handle).finish(message->data.result);
+    }
+  }
+
+  CURLM* multi = nullptr;
+};
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
+
+void HttpClient::send(HttpRequest request, Handler handler) {
+  transfers_.push_back(std::make_unique<HttpTransfer>(std::move(handler)));
+  if (request.url.starts_with("http://") || request.url.starts_with("https://")) {
+    if (!session_) session_ = std::make_unique<Session>();
+    transfers_.back()->start(session_->multi, request, limits_);
+  }
+  pollNextStep();
+}
+
+void HttpClient::cancelAll() { transfers_.clear(); }
+
+void HttpClient::waitForTraffic(int millis) {
+  if (transfers_.empty() || !std::ranges::all_of(transfers_, &HttpTransfer::underWay)) return;
+  curl_multi_poll(session_->multi, nullptr, 0, millis, nullptr);
+}
+
+void HttpClient::pollNextStep() {
+  if (std::exchange(pollQueued_, true)) return;
+  stage().nextStep([] { getInstance()->poll(); });
+}
+
+void HttpClient::poll() {
+  pollQueued_ = false;
+  if (session_) session_->advance();
+  // Handlers may send or cancel. The bound keeps one that retries a refused request from spinning here.
+  for (int left = pendingCount(); left > 0; --left) {
+    if (const auto transfer = takeFinished()) transfer->answer();
+  }
+  if (!transfers_.empty()) pollNextStep();
+}
+
+std::unique_ptr<HttpTransfer> HttpClient::takeFinished() {
+  const auto found = std::ranges::find(transfers_, false, &HttpTransfer::underWay);
+  if (found == transfers_.end()) return nullptr;
+  auto transfer = std::move(*found);
+  transfers_.erase(found);
+  return transfer;
+}
+
+}  // namespace mv
