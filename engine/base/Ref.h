@@ -16,6 +16,8 @@ class Counted {
   // Frees every object that nothing holds. The stage does this after each step.
   static void sweep();
 
+  int holders() const { return holders_; }
+
  protected:
   Counted();
   virtual ~Counted() = default;

@@ -1,0 +1,59 @@
+// Pixels in memory: 8-bit RGBA with premultiplied alpha, the top row first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace mv {
+
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  static constexpr Pixel of(Tint tint) {
+    const Color dimmed = tint.color * Color(tint.opacity, tint.opacity, tint.opacity);
+    return {dimmed.r, dimmed.g, dimmed.b, static_cast<std::uint8_t>(tint.opacity)};
+  }
+  // With the alpha divided out again.
+  constexpr Color color() const { return a == 0 ? kBlack : Color(r * 255 / a, g * 255 / a, b * 255 / a); }
+};
+
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, Pixel fill = {});
+
+  // Whatever format the bytes are in. Safe on any thread.
+  static std::optional<Image> decode(std::string_view bytes);
+  // From the first `kPngHeaderBytes` of a PNG file; nothing for any other format.
+  static constexpr int kPngHeaderBytes = 24;
+  static std::optional<Size> pngSize(std::string_view bytes);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Size size() const { return {width_, height_}; }
+  Pixel& at(int column, int row) { return pixels_[row * width_ + column]; }
+  const Pixel& at(int column, int row) const { return pixels_[row * width_ + column]; }
+  Pixel* data() { return pixels_.data(); }
+  const Pixel* data() const { return pixels_.data(); }
+  void flipVertically();
+
+  // For opaque images, such as snapshots. False if the file could not be written.
+  bool savePng(const std::string& file) const;
+  bool saveJpeg(const std::string& file) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace mv

@@ -1,0 +1,19 @@
+// An owned SDL surface, for the engine's sources alone.
+#pragma once
+
+#include <SDL_surface.h>
+
+#include <memory>
+
+namespace mv {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class Image;
+// Empty if there is no surface.
+Image toImage(const Surface& surface);
+
+}  // namespace mv

@@ -1,0 +1,25 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+
+namespace mv {
+
+Texture::Texture(std::string path, Size size, Source source)
+    : path_(std::move(path)), size_(size), source_(std::make_shared<Source>(std::move(source))) {}
+
+Texture::Texture(std::shared_ptr<const Image> image, std::string path)
+    : Texture(std::move(path), image->size(), [image] { return image; }) {}
+
+std::size_t Texture::byteCount() const {
+  return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * sizeof(Pixel);
+}
+
+Color Texture::firstPixel() const { return pixels()->at(0, 0).color(); }
+
+std::shared_ptr<const Image> Texture::pixels() const {
+  if (auto image = (*source_)()) return image;
+  reportProblem("damaged picture: " + path_);
+  return std::make_shared<Image>(1, 1);
+}
+
+}  // namespace mv

@@ -1,0 +1,102 @@
+#include "engine/render/TextureCache.h"
+
+#include <fstream>
+#include <future>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+
+namespace mv {
+namespace {
+
+using Pixels = std::shared_ptr<const Image>;
+
+Pixels decode(const std::optional<std::string>& bytes) {
+  auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+  return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
+}
+
+std::optional<Size> peekSize(std::string_view path) {
+  std::string header(Image::kPngHeaderBytes, '\0');
+  std::ifstream(files().locate(path), std::ios::binary).read(header.data(), std::ssize(header));
+  return Image::pngSize(header);
+}
+
+Texture::Source onDemand(std::string path) {
+  return [path] { return decode(files().read(path)); };
+}
+
+// The decoded pixels are handed out once, so that they do not stay in memory beside the renderer's copy.
+Texture::Source aheadOfTime(std::string path) {
+  const auto early =
+      std::make_shared<std::future<Pixels>>(std::async(std::launch::async, decode, files().read(path)));
+  return [early, again = onDemand(path)] { return early->valid() ? early->get() : again(); };
+}
+
+Texture* openAsset(const std::string& path, bool decodeAhead) {
+  if (const auto size = peekSize(path)) {
+    return make<Texture>(path, *size, decodeAhead ? aheadOfTime(path) : onDemand(path));
+  }
+  const auto bytes = files().readContent(path);
+  if (const Pixels pixels = decode(bytes)) return make<Texture>(pixels, path);
+  if (bytes) reportProblem("damaged picture: " + path);
+  return nullptr;
+}
+
+}  // namespace
+
+Texture* TextureCache::load(std::string_view path) {
+  return path.starts_with('/') ? loadChangeable(path) : loadAsset(path, false);
+}
+
+void TextureCache::loadInBackground(std::string_view path, std::function<void(Texture*)> done) {
+  const Ref<Texture> texture = path.starts_with('/') ? loadChangeable(path) : loadAsset(path, true);
+  stage().nextStep([texture, done = std::move(done)] { done(texture); });
+}
+
+Texture* TextureCache::loadAsset(std::string_view path, bool decodeAhead) {
+  if (const auto known = entries_.find(path); known != entries_.end()) return known->second.texture;
+  Texture* texture = openAsset(std::string(path), decodeAhead);
+  if (texture) entries_.emplace(path, Entry{texture});
+  return texture;
+}
+
+Texture* TextureCache::loadChangeable(std::string_view path) {
+  const auto bytes = files().read(path);
+  const std::size_t hash = std::hash<std::optional<std::string>>()(bytes);
+  const auto known = entries_.find(path);
+  if (known != entries_.end() && known->second.contentHash == hash) return known->second.texture;
+
+  remove(path);
+  const Pixels pixels = decode(bytes);
+  if (!pixels) {
+    logLine("no picture in " + std::string(path));
+    return nullptr;
+  }
+  return entries_.emplace(path, Entry{make<Texture>(pixels, std::string(path)), hash}).first->second.texture;
+}
+
+void TextureCache::remove(std::string_view path) { entries_.erase(std::string(path)); }
+
+void TextureCache::purgeUnused() {
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.texture->holders() == 1; });
+}
+
+std::size_t TextureCache::byteCount() const {
+  std::size_t total = 0;
+  for (const auto& [path, entry] : entries_) total += entry.texture->byteCount();
+  return total;
+}
+
+Size pictureSize(std::string_view path) {
+  const Texture* texture = textures().load(path);
+  return texture ? texture->size() : Size();
+}
+
+Color firstPixelOf(std::string_view path) {
+  const Texture* texture = textures().load(path);
+  return texture ? texture->firstPixel() : kBlack;
+}
+
+}  // namespace mv

@@ -1,0 +1,47 @@
+// Every picture that was asked for, by path, so that each is loaded once.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Singleton.h"
+#include "engine/render/Texture.h"
+
+namespace mv {
+
+class TextureCache : public Singleton<TextureCache> {
+ public:
+  // None if the file is missing or no picture; for an asset that is reported as a problem. A file named
+  // by an absolute path, such as a download, is loaded anew whenever it has changed.
+  Texture* load(std::string_view path);
+  // Decodes on another thread. `done` always comes in the next step, whatever the machine's speed.
+  void loadInBackground(std::string_view path, std::function<void(Texture*)> done);
+
+  // Whoever still shows a removed picture keeps it.
+  void remove(std::string_view path);
+  void purgeUnused();
+
+  bool has(std::string_view path) const { return entries_.contains(path); }
+  std::size_t byteCount() const;
+
+ private:
+  struct Entry {
+    Ref<Texture> texture;
+    std::size_t contentHash = 0;
+  };
+
+  Texture* loadAsset(std::string_view path, bool decodeAhead);
+  Texture* loadChangeable(std::string_view path);
+
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+inline TextureCache& textures() { return *TextureCache::getInstance(); }
+
+// Of an asset. A missing one is reported, and is empty and black.
+Size pictureSize(std::string_view path);
+Color firstPixelOf(std::string_view path);
+
+}  // namespace mv
