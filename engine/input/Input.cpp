@@ -17,18 +17,6 @@ const auto& laterHandler(const Handlers& handlers, TouchPhase phase) {
   return phase == TouchPhase::Ended ? handlers.ended : handlers.cancelled;
 }
 
-template <class L>
-void collectTopmostFirst(const Node& node, std::vector<Ref<L>>& found) {
-  int index = node.childCount() - 1;
-  for (; index >= 0 && node.childAt(index)->z() >= 0; --index)
-    collectTopmostFirst(*node.childAt(index), found);
-  for (Task* task : node.tasks()) {
-    if (task->kind() != Task::Kind::Listener) continue;
-    if (auto* listener = dynamic_cast<L*>(task)) found.push_back(listener);
-  }
-  for (; index >= 0; --index) collectTopmostFirst(*node.childAt(index), found);
-}
-
 }  // namespace
 
 void Input::queueTouch(TouchPhase phase, int finger, Vec2 position) {
@@ -76,15 +64,13 @@ void Input::deliverTogether(std::span<const Event> events, Node* scene) {
 }
 
 void Input::begin(Finger& finger, Node& scene) {
-  std::vector<Ref<Single>> candidates;
-  collectTopmostFirst(scene, candidates);
-  for (Single* listener : candidates) {
+  for (Single* listener : listenersTopmostFirst<TouchListener>(scene)) {
     const TouchListener& handlers = listener->handlers;
     if (!hearsTouches(*listener) || (handlers.began && !handlers.began(finger.touch))) continue;
     finger.owners.push_back(listener);
     if (handlers.swallows) return;
   }
-  collectTopmostFirst(scene, finger.watchers);
+  finger.watchers = listenersTopmostFirst<MultiTouchListener>(scene);
   std::erase_if(finger.watchers, [](Multi* watcher) { return !hearsTouches(*watcher); });
 }
 

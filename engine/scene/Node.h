@@ -180,6 +180,7 @@ class Node : public Counted {
 
   // For the engine's own actions and input.
   const std::vector<Ref<Task>>& tasks() const { return tasks_; }
+  void addTask(Task& task);
   unsigned beginJourney() { return ++journeys_; }
   bool isLatestJourney(unsigned journey) const { return journey == journeys_; }
   void beginBlink() { ++blinks_; }

@@ -18,11 +18,15 @@ class Node::StepTask : public Task {
   }
 };
 
+void Node::addTask(Task& task) {
+  std::erase_if(tasks_, [](Task* old) { return old->ended(); });
+  tasks_.push_back(&task);
+  stage().scheduler().add(task);
+}
+
 template <class T>
 T* Node::start(T* task) {
-  std::erase_if(tasks_, [](Task* old) { return old->ended(); });
-  tasks_.push_back(task);
-  stage().scheduler().add(*task);
+  addTask(*task);
   return task;
 }
 

@@ -1,0 +1,138 @@
+#include "engine/action/Actions.h"
+#include "engine/time/Scheduler.h"
+#include "tests/support/StageTest.h"
+
+namespace mv {
+namespace {
+
+using testing::ElementsAre;
+
+class Probe : public Node {
+ public:
+  std::function<void()> onUpdate;
+  std::function<void()> onCleanup;
+
+ private:
+  void update(float) override { onUpdate(); }
+  void cleanup() override {
+    if (onCleanup) onCleanup();
+  }
+};
+
+class NodeTest : public StageTest {
+ protected:
+  std::function<void()> note(const char* word) {
+    return [this, word] { notes.push_back(word); };
+  }
+
+  Probe* node = scene().addChild(make<Probe>());
+  std::vector<std::string> notes;
+};
+
+TEST_F(NodeTest, AStepRunsInputQueuedWorkActionsUpdatesAndTimersInThatOrder) {
+  node->every(0, "timer", note("timer"));
+  node->onUpdate = note("update");
+  node->startUpdates();
+  node->run(call(note("action")));
+  stage().nextStep(note("queued"));
+  node->listenToTilt([&](Vec2 tilt) { notes.push_back(tilt == Vec2() ? "dead level" : "input"); });
+  steps(1);
+  EXPECT_THAT(notes, ElementsAre("input", "queued", "action", "update", "timer"));
+}
+
+TEST_F(NodeTest, ANodeMayRemoveItselfInsideAnyCallback) {
+  using Arrange = std::function<void(Probe&, std::function<void()>)>;
+  const Arrange ways[] = {
+      [](Probe& probe, auto leave) { probe.run(forever(call(leave))); },
+      [](Probe& probe, auto leave) { probe.every(0, "tick", leave); },
+      [](Probe& probe, auto leave) { probe.onUpdate = leave, probe.startUpdates(); },
+      [](Probe& probe, auto leave) { probe.listenToTilt([leave](Vec2) { leave(); }); },
+      [](Probe& probe, auto leave) {
+        probe.listen({.began = [leave](const Touch&) { return leave(), true; }});
+      },
+  };
+  for (const Arrange& arrange : ways) {
+    const int nodesBefore = Node::aliveCount();
+    int calls = 0;
+    Probe* probe = scene().addChild(make<Probe>());
+    probe->addChild(make<Node>())->every(5, "child", [] {});
+    arrange(*probe, [&calls, probe] {
+      probe->removeFromParent();
+      calls += probe->childCount();
+    });
+    tap({});
+    tap({});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Node::aliveCount(), nodesBefore);
+    EXPECT_EQ(stage().scheduler().taskCount(), 0);
+  }
+}
+
+TEST_F(NodeTest, TimersFireAfterTheirIntervalRepeatOnceMoreThanTheCountAndNeverDouble) {
+  std::vector<float> elapsed;
+  const auto record = [&](float time) { elapsed.push_back(time); };
+  node->every(0.1f, "beat", record, 2);
+  steps(3);
+  node->every(0.1f, "beat", record, 2);
+  steps(5);
+  EXPECT_TRUE(elapsed.empty());
+  seconds(2);
+  EXPECT_THAT(elapsed, ElementsAre(0.1f, 0.1f, 0.1f));
+}
+
+TEST_F(NodeTest, APauseHoldsOnlyWhatWasRunningAndEachPauserLiftsOnlyItsOwn) {
+  Node* child = node->addChild(make<Node>());
+  child->run(moveBy(1, {60, 0}));
+  node->run(moveBy(1, {60, 0}));
+  node->pause();
+  node->run(moveBy(1, {0, 60}));
+  steps(10);
+  EXPECT_EQ(node->position(), Vec2(0, 10));
+  EXPECT_EQ(child->x(), 10);
+
+  node->pause(PausedBy::PauseWindow);
+  steps(10);
+  node->resume(PausedBy::PauseWindow);
+  steps(10);
+  EXPECT_EQ(node->position(), Vec2(0, 20));
+}
+
+TEST_F(NodeTest, WhatIsSetUpOutsideASceneStartsOnEnteringAndTheOldSceneIsCleanedUpAtTheEndOfTheStep) {
+  node->onCleanup = note("old cleaned up");
+  const Ref<Node> newcomer = make<Node>();
+  newcomer->run(call(note("new runs")));
+  steps(3);
+  stage().showScene(Scene::holding(newcomer));
+  EXPECT_TRUE(notes.empty());
+  steps(2);
+  EXPECT_THAT(notes, ElementsAre("old cleaned up", "new runs"));
+}
+
+TEST_F(NodeTest, TouchesAreOffWhileASceneMovesIn) {
+  Node* next = make<Node>();
+  next->listen({.ended = [&](const Touch&) { notes.push_back("tap"); }});
+  stage().showScene(Scene::holding(next), Transition::MoveInFromRight);
+  steps(1);
+  tap({});
+  seconds(0.5f);
+  tap({});
+  EXPECT_THAT(notes, ElementsAre("tap"));
+  EXPECT_EQ(scene().position(), Vec2());
+}
+
+TEST_F(NodeTest, BoxesFollowClockwiseRotationAndStayUprightUnderANegativeScale) {
+  node->setPosition({100, 100});
+  node->setSize({40, 10});
+  node->setScaleX(-1);
+  EXPECT_EQ(node->box(), Rect(60, 100, 40, 10));
+  node->setScaleX(1);
+  node->setRotation(90);
+  EXPECT_LT(node->localToWorld({40, 0}).distanceTo({100, 60}), 0.001);
+
+  Layer* layer = scene().addChild(make<Layer>());
+  layer->setScale(2);
+  EXPECT_EQ(layer->localToWorld(windowCentre()), windowCentre());
+}
+
+}  // namespace
+}  // namespace mv

@@ -1,0 +1,102 @@
+#include "engine/physics/PhysicsScene.h"
+#include "tests/support/StageTest.h"
+
+namespace mv {
+namespace {
+
+using testing::ElementsAre;
+
+class PhysicsTest : public StageTest {
+ protected:
+  PhysicsTest() {
+    stage().showScene(make<PhysicsScene>(Vec2(0, -4000)));
+    steps(1);
+    listenToContacts(scene(),
+                     {.began = [this](const Contact& contact) { return ++began, onContact(contact); },
+                      .ended = [this](const Contact&) { ++ended; }});
+  }
+
+  static Body* place(Shape shape, Vec2 position, Masks masks = {}, int tag = 0) {
+    return attachBody(*scene().addChildAt(make<Node>(), position), std::move(shape), masks, tag);
+  }
+
+  std::function<bool(const Contact&)> onContact = [](const Contact&) { return true; };
+  int began = 0;
+  int ended = 0;
+};
+
+TEST_F(PhysicsTest, ReportingAndCollidingAreDecidedApart) {
+  const struct {
+    Masks masks;
+    bool handlerAgrees, reported, stopped;
+  } cases[] = {
+      {{}, true, false, true},         {{1, 1, 2}, true, true, false},  {{1, 1, 1}, true, true, true},
+      {{1, 1, 1}, false, true, false}, {{1, 2, 1}, false, false, true},
+  };
+  for (const auto& c : cases) {
+    began = 0;
+    onContact = [&](const Contact&) { return c.handlerAgrees; };
+    place(Shape::box({400, 100}), {0, -50}, c.masks)->dynamic = false;
+    Body* ball = place(Shape::circle(20, {}), {0, 60}, c.masks);
+    seconds(1);
+    EXPECT_EQ(began > 0, c.reported);
+    EXPECT_EQ(ball->node()->y() > 0, c.stopped);
+    scene().removeAllChildren();
+  }
+}
+
+TEST_F(PhysicsTest, AHollowEdgeBoxIsOneContactEvenForABallThatShrinksOnItsWayThrough) {
+  place(Shape::edgeBox({10, 13}), {0, 0}, {1, 1, 0});
+  Node* ball = place(Shape::circle(50, {}), {0, 70}, {1, 1, 0})->node();
+  ball->every(0, "shrink", [ball] { ball->setScale(ball->scaleX() * 0.99f); });
+  seconds(1);
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PhysicsTest, APickUpRemovedByTheHandlerIsReportedOnce) {
+  place(Shape::edgeBox({40, 40}), {0, 0}, {2, 1, 0}, 7);
+  for (float x : {-20, 20}) place(Shape::circle(9), {x, 0}, {1, 2, 0});
+  onContact = [](const Contact& contact) { return contact.withTag(7)->node()->removeFromParent(), true; };
+  steps(5);
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(ended, 0);
+}
+
+TEST_F(PhysicsTest, DampingCountsPerSecond) {
+  Body* ball = place(Shape::circle(20, {}), {});
+  ball->velocity = {0, 3800};
+  ball->linearDamping = 2.1f;
+  while (ball->velocity.y > 0) steps(1);
+  EXPECT_NEAR(ball->node()->y(), 815, 30);
+}
+
+TEST_F(PhysicsTest, ABodySitsAtTheContentCentreAndFollowsScaledMovingAncestors) {
+  Node* carrier = scene().addChild(make<Node>());
+  Node* node = carrier->addChild(make<Node>());
+  node->setSize({100, 100});
+  Body* body = attachBody(*node, Shape::polygon({{-50, -50}, {-50, 50}, {50, 50}, {50, -50}}));
+  carrier->setScale(0.5f);
+  carrier->setPosition({200, 0});
+
+  PhysicsWorld& world = worldOf(*node);
+  EXPECT_THAT(world.bodiesAt({245, 45}), ElementsAre(body));
+  EXPECT_TRUE(world.bodiesAt({255, 45}).empty());
+  const auto hits = world.castRay({0, 25}, {800, 25});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_NEAR(hits[0].point.x, 200, 0.01);
+
+  seconds(0.5f);
+  EXPECT_NEAR(node->worldPosition().y, -500, 20);
+  EXPECT_NEAR(node->x(), 0, 0.01);
+}
+
+TEST_F(PhysicsTest, AHeldWorldStandsStill) {
+  Body* ball = place(Shape::circle(20), {});
+  scene().holdSimulation(true);
+  steps(10);
+  EXPECT_EQ(ball->node()->y(), 0);
+}
+
+}  // namespace
+}  // namespace mv
