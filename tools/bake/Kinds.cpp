@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tools/bake/PlainData.h"
+#include "tools/bake/animation/Animations.h"
 #include "tools/bake/sound/Sounds.h"
 #include "tools/bake/svg/Pictures.h"
 
@@ -19,9 +20,9 @@ struct Kind {
 
 // The first ending that fits counts.
 constexpr Kind kKinds[] = {
-    {".svg", planPictures},     {".css", planNothing},         {".anim.json", planNothing},
-    {".rig.json", planNothing}, {".data.json", planPlainData}, {".md", planNothing},
-    {".sounds", planSounds},    {".abc", planNothing},
+    {".svg", planPictures},  {".css", planNothing},         {".anim.json", planAnimations},
+    {".rig.json", checkRig}, {".data.json", planPlainData}, {".md", planNothing},
+    {".sounds", planSounds}, {".abc", planNothing},
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "tools/bake/Content.h"
 #include "tools/bake/Text.h"
-#include "tools/bake/sheet/Cell.h"
+#include "tools/bake/sheet/Filmstrip.h"
 #include "tools/bake/svg/Drawings.h"
 
 namespace mv::bake {
@@ -57,8 +57,9 @@ std::vector<Cell> cellsOf(const Batch& batch, const Content& content, const Shee
     const std::string& output = task.job.outputs[0];
     const std::string file = folder + '/' + output;
     const std::string theme = options.theme.empty() ? themeOf(content, output) : options.theme;
-    if (!output.ends_with(".png")) continue;
-    for (Cell& cell : std::vector{pictureCell(file, options.zoom)}) {
+    for (Cell& cell : output.ends_with(".png")
+                          ? std::vector{pictureCell(file, options.zoom)}
+                          : filmstripsOf(folder, output, kSheetWidth - 2 * kGap, options.zoom)) {
       cell.backdrop = skyOf(content, theme);
       cells.push_back(cell);
     }
