@@ -4,6 +4,7 @@
 
 #include "tools/bake/PlainData.h"
 #include "tools/bake/animation/Animations.h"
+#include "tools/bake/layout/Layouts.h"
 #include "tools/bake/sound/Sounds.h"
 #include "tools/bake/svg/Pictures.h"
 
@@ -20,9 +21,10 @@ struct Kind {
 
 // The first ending that fits counts.
 constexpr Kind kKinds[] = {
-    {".svg", planPictures},  {".css", planNothing},         {".anim.json", planAnimations},
-    {".rig.json", checkRig}, {".data.json", planPlainData}, {".md", planNothing},
-    {".sounds", planSounds}, {".abc", planNothing},
+    {".svg", planPictures},        {".css", planNothing},         {".anim.json", planAnimations},
+    {".rig.json", checkRig},       {".data.json", planPlainData}, {".md", planNothing},
+    {".layout.json", planLayouts}, {".pieces.json", planNothing}, {".sounds", planSounds},
+    {".abc", planNothing},
 };
 
 }  // namespace
