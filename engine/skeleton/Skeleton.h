@@ -42,7 +42,6 @@ class Skeleton : public Node {
  protected:
   void draw(Canvas& canvas, const Placement& placement) const override;
   void animate(float dt) override;
-  void cleanup() override;
 
  private:
   std::shared_ptr<const SkeletonData> data_;

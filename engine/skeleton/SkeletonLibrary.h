@@ -15,7 +15,7 @@ class SkeletonLibrary : public Singleton<SkeletonLibrary> {
  public:
   // Registers an ".ExportJson" file. Doing so again, or with a file that is not there, is harmless.
   void add(const std::string& file);
-  // The same, and loads one of its sheets ahead of need.
+  // The same, and adds the frames of one of its sheets, which has to be there if the file is.
   void add(const std::string& sheet, const std::string& frameList, const std::string& file);
   // Frees what was read from the file. The name stays known, because a scene's cleanup comes after the next
   // scene has registered its files.

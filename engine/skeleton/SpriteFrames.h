@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -22,7 +23,7 @@ class SpriteFrames : public Singleton<SpriteFrames> {
   const SpriteFrame* find(const std::string& name) const;
 
  private:
-  std::map<std::string, std::string> sheets_;  // by frame list
+  std::set<std::string> lists_;
   std::map<std::string, SpriteFrame> frames_;
 };
 
