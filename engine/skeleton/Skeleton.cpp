@@ -45,10 +45,13 @@ Rect Skeleton::localBox() const { return {data_ ? data_->box.origin() : Vec2(), 
 
 Transform Skeleton::toParent() const {
   const Vec2 fromOrigin = anchor() - originAnchor_;
-  return Transform::placing(position(), rotation(), {scaleX(), scaleY()}, {fromOrigin.x * width(), fromOrigin.y * height()});
+  return Transform::placing(position(), rotation(), {scaleX(), scaleY()},
+                            {fromOrigin.x * width(), fromOrigin.y * height()});
 }
 
-NodeContent Skeleton::content() const { return {.picture = data_ ? data_->name : "", .movement = movementName()}; }
+NodeContent Skeleton::content() const {
+  return {.picture = data_ ? data_->name : "", .movement = movementName()};
+}
 
 void Skeleton::draw(Canvas& canvas, const Placement& placement) const {
   if (!data_) return;

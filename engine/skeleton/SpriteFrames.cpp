@@ -7,7 +7,8 @@ namespace mv {
 void SpriteFrames::add(const std::string& frameList, const std::string& sheet) {
   if (!lists_.insert(frameList).second) return;
   for (const auto& [name, rect] : Json::load(frameList).members()) {
-    frames_[name] = {sheet, {rect.at(0).number(), rect.at(1).number(), rect.at(2).number(), rect.at(3).number()}};
+    frames_[name] = {sheet,
+                     {rect.at(0).number(), rect.at(1).number(), rect.at(2).number(), rect.at(3).number()}};
   }
 }
 
