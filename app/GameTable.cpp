@@ -1,0 +1,15 @@
+// A game is one include and one row, each on a line of its own: {"Key", folder::Class::createScene},
+// The selection shows only the keys of the configuration, so no player reaches any other row.
+#include "app/GameTable.h"
+
+// clang-format off
+#include "engine/scene/Scene.h"
+
+namespace mv {
+
+std::vector<GameScene> gameTable() {
+  return {
+  };
+}
+
+}  // namespace mv

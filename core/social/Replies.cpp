@@ -1,0 +1,91 @@
+// The part of FBManager that acts on what the servers answer.
+#include "core/data/GameDataManager.h"
+#include "core/events/QMEventHelper.h"
+#include "core/social/FBManager.h"
+#include "core/social/ServerReplies.h"
+#include "engine/base/Files.h"
+#include "engine/net/HttpClient.h"
+
+namespace mv {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kNotFound = 404;  // of a record: that player has no copy on the server
+
+std::string_view goodBody(const HttpReply& reply) {
+  return reply.status == kOk ? reply.body : std::string_view();
+}
+
+}  // namespace
+
+bool FBManager::parseReply(const tagHttpTask& task, const HttpReply& reply) {
+  switch (task.type) {
+    case TaskType::Profile: return parseFBProfile(reply);
+    case TaskType::OwnRecord: return parseQMLoad(reply);
+    case TaskType::Friends: return parseFBFriendsList(reply);
+    case TaskType::Portrait: return parseFBPortrait(task.userId, reply);
+    case TaskType::FriendRecord: return parseQMFriend(task.userId, reply);
+  }
+  return false;
+}
+
+bool FBManager::parseFBProfile(const HttpReply& reply) {
+  const std::optional<tagFBUser> profile = replies::readProfile(goodBody(reply));
+  if (!profile) return false;
+  ownId_ = profile->id;
+  ownName_ = profile->name;
+  awaitsOwnRecord_ = true;
+  return true;
+}
+
+bool FBManager::parseQMLoad(const HttpReply& reply) {
+  if (reply.status != kNotFound) {
+    const std::optional<std::string> record = replies::readRecord(goodBody(reply));
+    // A damaged copy must not replace good progress.
+    if (!record || !(record->empty() || SavedRecord::isWhole(*record))) return false;
+    gameData().loadSavedData(*record, true);
+  }
+  awaitsOwnRecord_ = false;
+  saveMe();
+  return true;
+}
+
+bool FBManager::parseFBFriendsList(const HttpReply& reply) {
+  const auto listed = replies::readFriends(goodBody(reply));
+  if (!listed) return false;
+  for (const tagFBUser& user : *listed) {
+    friends_[user.id] = user;
+    addTask(TaskType::Portrait, user.id);
+    addTask(TaskType::FriendRecord, user.id);
+  }
+  saveFriends();
+  return true;
+}
+
+bool FBManager::parseFBPortrait(const std::string& userId, const HttpReply& reply) {
+  return reply.status == kOk && files().write(portraitFile(userId), reply.body);
+}
+
+bool FBManager::parseQMFriend(const std::string& userId, const HttpReply& reply) {
+  if (reply.status == kNotFound) return true;
+  const std::optional<std::string> record = replies::readRecord(goodBody(reply));
+  if (!record) return false;
+  if (const auto user = friends_.find(userId); user != friends_.end())
+    loadGameDataOnly(*record, user->second.games);
+  saveFriends();
+  return true;
+}
+
+void FBManager::saveMyDataResponse(const HttpReply& reply) {
+  if (reply.status == kOk)
+    eventHub().dispatchQMEvent(reply.body == "ok" ? events::kSaveOk : events::kSaveFail);
+}
+
+void FBManager::parseMails(const HttpReply& reply) {
+  const auto mails = replies::readMails(goodBody(reply));
+  if (!mails) return;
+  mails_.clear();
+  for (const tagMail& mail : *mails) mails_[mail.id] = mail;
+}
+
+}  // namespace mv

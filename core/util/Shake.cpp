@@ -1,0 +1,26 @@
+#include "core/util/Shake.h"
+
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+
+namespace mv::Shake {
+namespace {
+
+double jitter(float strength) { return random48Fraction() * 2 * strength - strength; }
+
+}  // namespace
+
+Action create(float seconds, float strength) { return createWithStrength(seconds, strength, strength); }
+
+Action createWithStrength(float seconds, float strengthX, float strengthY) {
+  return tween(seconds, [=](Node& node) {
+    const Vec2 start = node.position();
+    const auto stray = [=, &node](float progress) {
+      node.setPosition(start + Vec2{jitter(strengthX), jitter(strengthY)} * progress);
+    };
+    return Tween{stray, [=, &node] { node.setPosition(start); }};
+  });
+}
+
+}  // namespace mv::Shake
