@@ -67,6 +67,7 @@ void ScrollView::touched(TouchPhase phase, const Touch& touch) {
   }
   std::erase(fingers_, touch.finger);
   if (phase == TouchPhase::Began) {
+    if (fingers_.empty()) dragged_ = false;
     fingers_.push_back(touch.finger);
     glide_ = 0;
   } else if (steers) {
