@@ -38,7 +38,7 @@ TEST_F(ScrollViewTest, ADragFromAChildTurnsThePageAndIsNoClick) {
   pages->onTurned([&] { ++turns; });
 
   const std::pair<float, int> pullsAndPages[] = {{-90, 0}, {200, 0}, {-100, 1}, {-300, 1}, {100, 0}};
-  for (const auto [pull, page] : pullsAndPages) {
+  for (const auto& [pull, page] : pullsAndPages) {
     turns = 0;
     drag({320, 500}, {pull, 0});
     seconds(0.5f);

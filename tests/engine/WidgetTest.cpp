@@ -38,9 +38,12 @@ TEST_F(WidgetTest, AReleaseInsideClicksAndOneOutsideCancels) {
 
 TEST_F(WidgetTest, TakesNothingWhileHiddenDisabledOrPaused) {
   const std::function<void(bool)> switches[] = {
-      [&](bool on) { widget->setVisible(on); },      [&](bool on) { holder->setVisible(on); },
-      [&](bool on) { widget->setEnabled(on); },      [&](bool on) { holder->setEnabled(on); },
-      [&](bool on) { widget->setTouchEnabled(on); }, [&](bool on) { on ? widget->resume() : widget->pause(); },
+      [&](bool on) { widget->setVisible(on); },
+      [&](bool on) { holder->setVisible(on); },
+      [&](bool on) { widget->setEnabled(on); },
+      [&](bool on) { holder->setEnabled(on); },
+      [&](bool on) { widget->setTouchEnabled(on); },
+      [&](bool on) { on ? widget->resume() : widget->pause(); },
   };
   int rounds = 0;
   for (const auto& set : switches) {
