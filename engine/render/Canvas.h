@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Node.h"
 
 namespace mv {

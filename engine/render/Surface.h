@@ -12,8 +12,8 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-class Image;
+class Bitmap;
 // Empty if there is no surface.
-Image toImage(const Surface& surface);
+Bitmap toBitmap(const Surface& surface);
 
 }  // namespace mv

@@ -7,8 +7,8 @@ namespace mv {
 Texture::Texture(std::string path, Size size, Source source)
     : path_(std::move(path)), size_(size), source_(std::make_shared<Source>(std::move(source))) {}
 
-Texture::Texture(std::shared_ptr<const Image> image, std::string path)
-    : Texture(std::move(path), image->size(), [image] { return image; }) {}
+Texture::Texture(std::shared_ptr<const Bitmap> bitmap, std::string path)
+    : Texture(std::move(path), bitmap->size(), [bitmap] { return bitmap; }) {}
 
 std::size_t Texture::byteCount() const {
   return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * sizeof(Pixel);
@@ -16,10 +16,10 @@ std::size_t Texture::byteCount() const {
 
 Color Texture::firstPixel() const { return pixels()->at(0, 0).color(); }
 
-std::shared_ptr<const Image> Texture::pixels() const {
-  if (auto image = (*source_)()) return image;
+std::shared_ptr<const Bitmap> Texture::pixels() const {
+  if (auto bitmap = (*source_)()) return bitmap;
   reportProblem("damaged picture: " + path_);
-  return std::make_shared<Image>(1, 1);
+  return std::make_shared<Bitmap>(1, 1);
 }
 
 }  // namespace mv

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace mv {
 
 class Texture : public Counted {
  public:
   // Gives nothing if the picture turns out to be damaged.
-  using Source = std::function<std::shared_ptr<const Image>()>;
+  using Source = std::function<std::shared_ptr<const Bitmap>()>;
 
   Texture(std::string path, Size size, Source source);
   // Of pixels in memory. Whoever changes them afterwards calls `markChanged`.
-  explicit Texture(std::shared_ptr<const Image> image, std::string path = {});
+  explicit Texture(std::shared_ptr<const Bitmap> bitmap, std::string path = {});
 
   const std::string& path() const { return path_; }
   Size size() const { return size_; }
@@ -31,7 +31,7 @@ class Texture : public Counted {
   void setTiles(bool tiles) { tiles_ = tiles; }
 
   // For the renderer, which keeps its own copy for as long as the lifeline lasts.
-  std::shared_ptr<const Image> pixels() const;
+  std::shared_ptr<const Bitmap> pixels() const;
   int revision() const { return revision_; }
   void markChanged() { ++revision_; }
   std::weak_ptr<const void> lifeline() const { return source_; }

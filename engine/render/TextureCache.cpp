@@ -10,17 +10,17 @@
 namespace mv {
 namespace {
 
-using Pixels = std::shared_ptr<const Image>;
+using Pixels = std::shared_ptr<const Bitmap>;
 
 Pixels decode(const std::optional<std::string>& bytes) {
-  auto image = bytes ? Image::decode(*bytes) : std::nullopt;
-  return image ? std::make_shared<Image>(std::move(*image)) : nullptr;
+  auto bitmap = bytes ? Bitmap::decode(*bytes) : std::nullopt;
+  return bitmap ? std::make_shared<Bitmap>(std::move(*bitmap)) : nullptr;
 }
 
 std::optional<Size> peekSize(std::string_view path) {
-  std::string header(Image::kPngHeaderBytes, '\0');
+  std::string header(Bitmap::kPngHeaderBytes, '\0');
   std::ifstream(files().locate(path), std::ios::binary).read(header.data(), std::ssize(header));
-  return Image::pngSize(header);
+  return Bitmap::pngSize(header);
 }
 
 Texture::Source onDemand(std::string path) {

@@ -16,7 +16,9 @@ class Window {
   // A resizable window of that shape, made smaller if the screen is. None without a display or GL, and
   // `failure` then says why in one line.
   static Window* open(const std::string& title, Size size, std::string& failure);
-  // The open window, or else one that needs no display, made on first use. None, logged, without GL.
+  // One that needs no display. None, logged, without GL.
+  static Window* openUnseen(Size size);
+  // The open window, or else an unseen one: enough for snapshots.
   static Window* any();
   static void close();
 
@@ -36,8 +38,9 @@ class Window {
 
  private:
   struct Native;
-  Window(std::unique_ptr<Native> native, std::unique_ptr<Renderer> renderer);
-  static Window* create(const std::string& title, Size size, unsigned flags, std::string& failure);
+  explicit Window(std::unique_ptr<Native> native);
+  static Window* create(std::unique_ptr<Native> native, const std::string& title, Size size,
+                        std::string& failure);
 
   std::unique_ptr<Native> native_;
   std::unique_ptr<Renderer> renderer_;

@@ -33,7 +33,7 @@ class Label : public Node {
   void setShadow(Tint tint, Vec2 offset = {2, -2});
 
   int lineCount() const;
-  float shownFontSize() const;  // after any shrinking
+  float shownFontSize() const { return shownFontSize_; }  // after any shrinking
 
   NodeContent content() const override { return {.text = text_}; }
 
@@ -47,9 +47,11 @@ class Label : public Node {
   };
 
   void layOut();
+  void drawLines(Canvas& canvas, const Placement& placement) const;
 
   std::string text_;
   float fontSize_;
+  float shownFontSize_ = 0;
   Size fixedSize_;
   float widthLimit_ = 0;
   Align across_ = Align::Left;

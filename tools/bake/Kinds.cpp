@@ -4,7 +4,9 @@
 
 #include "tools/bake/PlainData.h"
 #include "tools/bake/animation/Animations.h"
+#include "tools/bake/font/Fonts.h"
 #include "tools/bake/layout/Layouts.h"
+#include "tools/bake/particles/Particles.h"
 #include "tools/bake/sound/Sounds.h"
 #include "tools/bake/svg/Pictures.h"
 
@@ -21,9 +23,18 @@ struct Kind {
 
 // The first ending that fits counts.
 constexpr Kind kKinds[] = {
-    {".svg", planPictures},        {".css", planNothing},         {".anim.json", planAnimations},
-    {".rig.json", checkRig},       {".data.json", planPlainData}, {".md", planNothing},
-    {".layout.json", planLayouts}, {".pieces.json", planNothing}, {".sounds", planSounds},
+    {".particles.json", planParticles},
+    {".font.json", planBitmapFonts},
+    {".typefaces.json", planTypefaces},
+    {".svg", planPictures},
+    {".css", planNothing},
+    {".anim.json", planAnimations},
+    {".rig.json", checkRig},
+    {".data.json", planPlainData},
+    {".md", planNothing},
+    {".layout.json", planLayouts},
+    {".pieces.json", planNothing},
+    {".sounds", planSounds},
     {".abc", planNothing},
 };
 

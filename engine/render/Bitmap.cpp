@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
 
@@ -22,57 +22,57 @@ std::uint32_t bigEndian(std::string_view bytes) {
   return value;
 }
 
-Surface viewOf(const Image& image) {
+Surface viewOf(const Bitmap& bitmap) {
   loadCodecsOnce();
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.data()), image.width(),
-                                                    image.height(), 32, image.width() * sizeof(Pixel),
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(),
+                                                    bitmap.height(), 32, bitmap.width() * sizeof(Pixel),
                                                     SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace
 
-Image toImage(const Surface& surface) {
+Bitmap toBitmap(const Surface& surface) {
   const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!rgba) return {};
-  Image image(rgba->w, rgba->h);
+  Bitmap bitmap(rgba->w, rgba->h);
   for (int row = 0; row < rgba->h; ++row) {
     const std::uint8_t* from = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
     for (int column = 0; column < rgba->w; ++column, from += sizeof(Pixel)) {
-      image.at(column, row) = Pixel::of({{from[0], from[1], from[2]}, from[3]});
+      bitmap.at(column, row) = Pixel::of({{from[0], from[1], from[2]}, from[3]});
     }
   }
-  return image;
+  return bitmap;
 }
 
-Image::Image(int width, int height, Pixel fill)
+Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(width * height, fill) {}
 
-std::optional<Image> Image::decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   loadCodecsOnce();
   const auto declared = pngSize(bytes);
   if (bytes.empty() || (declared && !isSensible(*declared))) return std::nullopt;
   const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!surface || !isSensible({surface->w, surface->h})) return std::nullopt;
-  return toImage(surface);
+  return toBitmap(surface);
 }
 
-std::optional<Size> Image::pngSize(std::string_view bytes) {
+std::optional<Size> Bitmap::pngSize(std::string_view bytes) {
   if (bytes.size() < kPngHeaderBytes || !bytes.starts_with("\x89PNG\r\n\x1a\n")) return std::nullopt;
   return Size(bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4)));
 }
 
-void Image::flipVertically() {
+void Bitmap::flipVertically() {
   for (int row = 0; row < height_ / 2; ++row) {
     std::swap_ranges(&at(0, row), &at(0, row) + width_, &at(0, height_ - 1 - row));
   }
 }
 
-bool Image::savePng(const std::string& file) const {
+bool Bitmap::savePng(const std::string& file) const {
   const Surface view = viewOf(*this);
   return view && IMG_SavePNG(view.get(), file.c_str()) == 0;
 }
 
-bool Image::saveJpeg(const std::string& file) const {
+bool Bitmap::saveJpeg(const std::string& file) const {
   const Surface view = viewOf(*this);
   return view && IMG_SaveJPG(view.get(), file.c_str(), kJpegQuality) == 0;
 }

@@ -26,13 +26,13 @@ struct Pixel {
   constexpr Color color() const { return a == 0 ? kBlack : Color(r * 255 / a, g * 255 / a, b * 255 / a); }
 };
 
-class Image {
+class Bitmap {
  public:
-  Image() = default;
-  Image(int width, int height, Pixel fill = {});
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
 
   // Whatever format the bytes are in. Safe on any thread.
-  static std::optional<Image> decode(std::string_view bytes);
+  static std::optional<Bitmap> decode(std::string_view bytes);
   // From the first `kPngHeaderBytes` of a PNG file; nothing for any other format.
   static constexpr int kPngHeaderBytes = 24;
   static std::optional<Size> pngSize(std::string_view bytes);
@@ -46,7 +46,7 @@ class Image {
   const Pixel* data() const { return pixels_.data(); }
   void flipVertically();
 
-  // For opaque images, such as snapshots. False if the file could not be written.
+  // For opaque bitmaps, such as snapshots. False if the file could not be written.
   bool savePng(const std::string& file) const;
   bool saveJpeg(const std::string& file) const;
 

@@ -1,0 +1,31 @@
+// The graphics context's copies of textures: made when first drawn, dropped once the texture is gone.
+#pragma once
+
+#include <map>
+#include <memory>
+
+namespace mv {
+
+class Texture;
+
+class UploadedTextures {
+ public:
+  UploadedTextures() = default;
+  ~UploadedTextures();
+  UploadedTextures(const UploadedTextures&) = delete;
+  UploadedTextures& operator=(const UploadedTextures&) = delete;
+
+  void bind(const Texture& texture);
+  void dropOrphans();
+
+ private:
+  struct Copy {
+    unsigned name = 0;
+    int revision = -1;
+    bool tiles = false;
+  };
+
+  std::map<std::weak_ptr<const void>, Copy, std::owner_less<>> copies_;
+};
+
+}  // namespace mv
