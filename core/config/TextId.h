@@ -1,4 +1,4 @@
-// The texts of the configuration. Their wording is in content/config/texts.json.
+// The texts of the configuration. Their wording is in content/config/texts.table.json.
 #pragma once
 
 namespace mv {

@@ -4,6 +4,7 @@
 
 #include "tools/bake/PlainData.h"
 #include "tools/bake/animation/Animations.h"
+#include "tools/bake/config/Configuration.h"
 #include "tools/bake/font/Fonts.h"
 #include "tools/bake/layout/Layouts.h"
 #include "tools/bake/particles/Particles.h"
@@ -36,6 +37,9 @@ constexpr Kind kKinds[] = {
     {".pieces.json", planNothing},
     {".sounds", planSounds},
     {".abc", planNothing},
+    {".config.json", planConfiguration},
+    {".table.json", planNothing},
+    {"/game.json", planNothing},
 };
 
 }  // namespace
