@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/particles/Particles.h"
 
 namespace mv {
 namespace {
@@ -73,6 +74,7 @@ Skeleton* EffectManager::eatCoinEffect() { return playOnce("StickHero_faguang");
 Skeleton* EffectManager::reviveArm(float scale) {
   Skeleton* glow = tinted(playOnce("universal_fuhuoguang"), kReviveGold);
   glow->setScale(scale);
+  glow->addChild(make<Particles>("image/universal/universal_fuhuo.plist"), 1)->removeWhenFinished();
   return glow;
 }
 
