@@ -9,6 +9,7 @@
 #include "core/social/FBManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
+#include "shell/share/ScreenLayer.h"
 
 namespace mv {
 namespace {
@@ -43,6 +44,8 @@ bool GameApplication::startUp() {
   chooseScreen(stage().frameSize());
 
   gameData().setGameScenes(gameTable());
+  gameData().setSharePictureFactory(
+      [](const std::string& title, const std::string& score) { return make<ScreenLayer>(title, score); });
   gameData().resetOnlineGiftsOnNewDay();
   MusicManager::getInstance();
   EffectManager::getInstance();

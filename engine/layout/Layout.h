@@ -21,7 +21,7 @@ class Layout : public Node {
   explicit Layout(const std::string& path);
 
   template <class T = Node>
-  T* part(std::same_as<int> auto... tags) {
+  T* part(std::convertible_to<int> auto... tags) {
     return mv::part<T>(this, tags...);
   }
 
