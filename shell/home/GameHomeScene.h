@@ -1,0 +1,47 @@
+// The first screen: the title, the hero, the day's gifts, and the ways to the games, themes and settings.
+#pragma once
+
+#include "core/events/QMEvent.h"
+#include "shell/home/OnlineGiftButton.h"
+#include "shell/home/RedPoints.h"
+#include "shell/home/SmallButtons.h"
+
+namespace mv {
+
+class HomeHero;
+class Label;
+
+class GameHomeScene : public QMEvent {
+ public:
+  static Scene* createScene();
+  GameHomeScene();
+
+  void onQMEvent(const tagQMEvent& event) override;
+
+ private:
+  void setUpDecoration();
+  void setUpSwipe();
+  void setUpButtons();
+  void addMenuButton(int tag, int captionTag, const std::string& caption, std::function<void()> pressed);
+  void greetFirstVisitOfDay();
+
+  void onUpdate();
+  void showBalance();
+  void showPortrait();
+
+  void openThemes();
+  void openVipNotice();
+  void openFriends();
+  void offerLoginReward();
+  void payLoginReward();
+
+  Layout* layout_;
+  HomeHero* hero_;
+  Label* balance_;
+  float portraitWidth_;
+  RedPoints redPoints_;
+  SmallButtons smallButtons_;
+  OnlineGiftButton onlineGift_;
+};
+
+}  // namespace mv

@@ -1,0 +1,38 @@
+// One cell of the game selection, centred on its position: the tinted tile, the game's name, and while the
+// game is locked a pale overlay with a padlock.
+#pragma once
+
+#include <functional>
+
+#include "core/config/ConfigRecords.h"
+#include "engine/scene/Node.h"
+
+namespace mv {
+
+class ImageView;
+
+class GameIcon : public Node {
+ public:
+  using TapHandler = std::function<void(GameIcon&)>;
+
+  // The node is named after the game's key. `nameOffset` counts upwards from the unscaled tile's lower edge.
+  GameIcon(const tagDataGameMode& game, float tileScale, float nameOffset, TapHandler tapped);
+
+  const std::string& key() const { return name(); }
+  // The padlock bursts, and the overlay gives way to the tile.
+  void playUnlock();
+
+ private:
+  ImageView* addFace(const char* picture, const tagDataGameMode& game, Color glyphTint);
+  void addLock(const tagDataGameMode& game);
+  void addName(const tagDataGameMode& game, float offset);
+  void revealTile();
+
+  float tileScale_;
+  TapHandler tapped_;
+  ImageView* tile_ = nullptr;
+  ImageView* overlay_ = nullptr;
+  Node* padlock_ = nullptr;
+};
+
+}  // namespace mv
