@@ -9,6 +9,7 @@
 #include "core/social/FBManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
+#include "shell/home/GameHomeScene.h"
 #include "shell/share/ScreenLayer.h"
 
 namespace mv {
@@ -52,7 +53,7 @@ bool GameApplication::startUp() {
   FBManager::getInstance();
   gameData().tryPushLocalMessage();
 
-  stage().showScene(make<Scene>());
+  stage().showScene(GameHomeScene::createScene());
   return true;
 }
 

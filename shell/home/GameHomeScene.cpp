@@ -53,7 +53,7 @@ GameHomeScene::GameHomeScene()
     : layout_(addChildAt(make<Layout>(layoutForScreen("zhujiemian/zhujiemian")), windowCentre())),
       hero_(layout_->addChildAt(make<HomeHero>(), layout_->part(kHeroPlace)->position())),
       balance_(placeLabel(layout_->part(kCounter), kBalance, "", kBalanceSize)),
-      portraitWidth_(layout_->part(kFriends, kPortrait)->box().size.width),
+      portraitWidth_(layout_->part(kFriends, kPortrait)->box().width),
       redPoints_(*layout_->part(kFirstSlot), *layout_->part(kThemes)),
       smallButtons_(*this, *layout_, redPoints_),
       onlineGift_(*this, *layout_, [this] { onUpdate(); }) {
