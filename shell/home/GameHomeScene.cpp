@@ -163,7 +163,8 @@ void GameHomeScene::openFriends() {
 
 void GameHomeScene::offerLoginReward() {
   if (gameData().player().firstLoginRewarded >= 1) return;
-  addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::FirstLoginReward, [this] { payLoginReward(); }), kTopmostZ);
+  addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::FirstLoginReward, [this] { payLoginReward(); }),
+           kTopmostZ);
 }
 
 void GameHomeScene::payLoginReward() {

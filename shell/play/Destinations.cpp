@@ -1,6 +1,10 @@
 #include "shell/play/Destinations.h"
 
+#include "core/data/GameDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "shell/home/GameHomeScene.h"
+#include "shell/selection/SelectGameLayer.h"
 
 namespace mv {
 namespace {
@@ -12,9 +16,9 @@ Node* notBuiltYet(const std::string& screen) {
 
 }  // namespace
 
-void goHome() { notBuiltYet("home"); }
+void goHome() { stage().showScene(GameHomeScene::createScene()); }
 
-void goToSelection() { notBuiltYet("selection"); }
+void goToSelection() { stage().showScene(SelectGameLayer::createScene(gameData().selectionPage())); }
 
 Node* makeTreasureChest(int, Vec2, std::function<void()>) { return notBuiltYet("treasure chest"); }
 

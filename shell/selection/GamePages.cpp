@@ -39,7 +39,8 @@ GamePages::GamePages(const std::vector<tagDataGameMode>& games, const GameIcon::
   for (int index = 0; index < std::ssize(games); ++index) {
     const int cell = index % kIconsPerPage;
     if (cell == 0) page = addPage();
-    page->addChildAt(make<GameIcon>(games[index], grid.tileScale, grid.nameOffset, tapped), grid.placeOf(cell));
+    page->addChildAt(make<GameIcon>(games[index], grid.tileScale, grid.nameOffset, tapped),
+                     grid.placeOf(cell));
   }
 }
 

@@ -38,8 +38,8 @@ constexpr int kCurtainZ = 1000;
 constexpr int kGuideZ = 9999;
 
 constexpr char kSwipeLearntKey[] = "GuideFingerState";
-constexpr float kGuideDrop = 50;           // px below the centre
-constexpr float kDragHomeDistance = 200;   // px to the right
+constexpr float kGuideDrop = 50;          // px below the centre
+constexpr float kDragHomeDistance = 200;  // px to the right
 constexpr float kDotsHeightShare = 0.026f;
 constexpr int kCloudBandHeight = 170;  // px
 constexpr int kBalanceSize = 32;
@@ -85,7 +85,8 @@ void SelectGameLayer::visit(Canvas& canvas, const Placement& parent) const {
 }
 
 void SelectGameLayer::addPages(int page) {
-  pages_ = addChild(make<GamePages>(config().games(), [this](GameIcon& icon) { onButtonClicked(icon); }), kPagesZ);
+  pages_ =
+      addChild(make<GamePages>(config().games(), [this](GameIcon& icon) { onButtonClicked(icon); }), kPagesZ);
   pages_->jumpToPage(page);
   pages_->onTurned([this] { selectedItemEvent(); });
   currentPage_ = pages_->currentPage();
@@ -111,8 +112,8 @@ void SelectGameLayer::setUpTopBar() {
 
 void SelectGameLayer::addWeather() {
   if (addChild(SnowLayer::createIfSnowing())) return;
-  CloudLayer* sky =
-      CloudLayer::create({.sunOrMoon = false, .weather = false, .themeBackColour = false, .cloudScale = 0.5f});
+  CloudLayer* sky = CloudLayer::create(
+      {.sunOrMoon = false, .weather = false, .themeBackColour = false, .cloudScale = 0.5f});
   const int top = static_cast<int>(windowHeight());
   sky->setCloudBand(top - kCloudBandHeight, top);
   layout_->part(kSkyTag)->addChild(sky);
@@ -148,7 +149,9 @@ void SelectGameLayer::onButtonClicked(GameIcon& icon) {
   if (gameData().isGameLocked(icon.key())) {
     addChild(make<LayerUnlock>(icon.key(), worldToLocal(icon.worldPosition())), kUnlockZ, kModalTag);
   } else {
-    const auto start = [this, key = icon.key()] { return gameData().changeScene(key, pages_->currentPage()); };
+    const auto start = [this, key = icon.key()] {
+      return gameData().changeScene(key, pages_->currentPage());
+    };
     addChild(make<StartCurtain>(start), kCurtainZ, kModalTag);
   }
 }

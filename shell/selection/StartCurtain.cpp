@@ -12,7 +12,9 @@ constexpr Color kCurtainBlue{0, 149, 255};
 constexpr float kRingRise = 30;  // px above the centre
 constexpr float kHeadRise = 40;
 
-Action appearAtScale(float seconds, float scale) { return together(scaleTo(seconds, scale), fadeIn(seconds)); }
+Action appearAtScale(float seconds, float scale) {
+  return together(scaleTo(seconds, scale), fadeIn(seconds));
+}
 
 }  // namespace
 
