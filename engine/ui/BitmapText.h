@@ -5,6 +5,8 @@
 
 namespace mv {
 
+class BitmapLabel;
+
 class BitmapText : public Widget {
  public:
   explicit BitmapText(std::string_view font = {});
@@ -19,6 +21,9 @@ class BitmapText : public Widget {
   NodeContent content() const override { return {.text = text_}; }
 
  private:
+  void draw(Canvas& canvas, const Placement& placement) const override;
+
+  Ref<BitmapLabel> line_;
   std::string text_;
   float room_ = 0;
 };

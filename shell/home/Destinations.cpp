@@ -1,10 +1,14 @@
 #include "shell/home/Destinations.h"
 
+#include "engine/scene/Stage.h"
+#include "shell/settings/LayerSetting.h"
+#include "shell/themes/ThemeMain.h"
+
 namespace mv::home {
 
-void goToThemes() {}
+void goToThemes() { stage().showScene(ThemeMain::createScene()); }
 
-void goToSettings() {}
+void goToSettings() { stage().showScene(LayerSetting::createScene()); }
 
 Node* makeDailyGiftWindow() { return nullptr; }
 

@@ -13,8 +13,9 @@ const tagDataGameMode& currentGame() {
 
 std::string currentGameName() { return gameData().localized(currentGame().name); }
 
-std::string scoreText(int score) {
-  const float scale = currentGame().scoreScale;
+std::string scoreText(int score) { return scoreText(score, currentGame().scoreScale); }
+
+std::string scoreText(int score, float scale) {
   return scale == 1 ? std::to_string(score) : format("%.1f", static_cast<float>(score) * scale);
 }
 

@@ -11,5 +11,6 @@ const tagDataGameMode& currentGame();
 std::string currentGameName();
 // A score as this game shows it: whole, or scaled and with one decimal.
 std::string scoreText(int score);
+std::string scoreText(int score, float scale);  // the same for any game
 
 }  // namespace mv
