@@ -15,6 +15,7 @@ constexpr int kMeasuringSize = 1000;  // px to the em
 // SDL_ttf takes whole points. At 9 dots to the inch, a point is an eighth of a pixel.
 constexpr int kDotsPerInch = 9;
 constexpr int kPointsPerPixel = 8;
+constexpr float kChineseExtraWeight = 0.035f;  // ems; the font has no bold to stand beside the Latin one
 
 bool isPrintableAscii(char32_t character) { return character > ' ' && character <= '~'; }
 
@@ -34,6 +35,33 @@ GlyphPicture trimmed(const Bitmap& line, Vec2 pen) {
   for (int row = top; row < bottom; ++row)
     std::copy_n(&line.at(left, row), ink.width(), &ink.at(0, row - top));
   return {std::move(ink), {left - pen.x, pen.y - bottom}};
+}
+
+// Widens every stroke to the right and downwards, by a share of one pixel.
+Bitmap smeared(const Bitmap& ink, float share) {
+  const auto coverage = [&](int column, int row) {
+    const bool inside = column >= 0 && row >= 0 && column < ink.width() && row < ink.height();
+    return inside ? ink.at(column, row).a : 0;
+  };
+  Bitmap wider(ink.width() + 1, ink.height() + 1);
+  for (int row = 0; row < wider.height(); ++row) {
+    for (int column = 0; column < wider.width(); ++column) {
+      const int own = coverage(column, row);
+      const int most = std::max({own, coverage(column - 1, row), coverage(column, row - 1)});
+      wider.at(column, row) = Pixel::of({kWhite, own + static_cast<int>((most - own) * share)});
+    }
+  }
+  return wider;
+}
+
+GlyphPicture emboldened(GlyphPicture glyph, float pixels) {
+  for (float left = pixels; left > 0; --left) {
+    glyph.bitmap = smeared(glyph.bitmap, std::min(left, 1.f));
+    --glyph.corner.y;
+  }
+  const float recentring = std::round(pixels / 2);
+  glyph.corner += {-recentring, recentring};
+  return glyph;
 }
 
 }  // namespace
@@ -129,7 +157,8 @@ float Typeface::kerning(char32_t left, char32_t right) {
 }
 
 GlyphPicture Typeface::render(char32_t character, float pixelsPerEm) {
-  return faceFor(character).render(character, pixelsPerEm);
+  GlyphPicture glyph = faceFor(character).render(character, pixelsPerEm);
+  return latin_->has(character) ? glyph : emboldened(std::move(glyph), kChineseExtraWeight * pixelsPerEm);
 }
 
 }  // namespace mv
