@@ -1,0 +1,17 @@
+// What every host does before the application starts up, and after it has run.
+#pragma once
+
+#include <string>
+
+namespace mv {
+
+// Makes the writable folder if need be, and opens the store in it.
+void mountFolders(const std::string& assets, const std::string& writable);
+
+// Frees every scene and service. The program can then be started again in the same process.
+void shutDown();
+
+// The folder "assets" beside the running program.
+std::string assetsBesideProgram();
+
+}  // namespace mv
