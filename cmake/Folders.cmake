@@ -1,9 +1,11 @@
 # A folder is a target: its sources are whatever it holds.
 
-# mv_library(<name> [PUBLIC <target>...] [PRIVATE <target>...]): the sources in and below this folder.
+# mv_library(<name> [PUBLIC <target>...] [PRIVATE <target>...]): the sources in and below this folder,
+# apart from a main.cpp.
 function(mv_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()

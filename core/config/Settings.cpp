@@ -10,6 +10,7 @@ Settings::Settings() {
   gameServer = file["gameServer"].text();
   socialNetwork = file["socialNetwork"].text();
   storePage = {file["storePage"]["cn"].text(), file["storePage"]["en"].text()};
+  moreGamesPage = file["moreGamesPage"].text();
 }
 
 }  // namespace mv

@@ -16,6 +16,7 @@ struct Settings : Singleton<Settings> {
   std::string gameServer;
   std::string socialNetwork;
   Bilingual storePage;
+  std::string moreGamesPage;
 };
 
 inline Settings& settings() { return *Settings::getInstance(); }

@@ -1,0 +1,73 @@
+#include "host/desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/app/Application.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Stage.h"
+#include "host/Lifecycle.h"
+#include "host/desktop/DesktopDevice.h"
+#include "host/desktop/MainLoop.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* kTitle = "Marble Vane 5";
+// The screen that the game is told it has, whatever size the window is given.
+constexpr Size kFrameSize{640, 1136};
+
+int refuse(const std::string& reason) {
+  logLine("marblevane: " + reason);
+  return EXIT_FAILURE;
+}
+
+void setHints() {
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  // Fingers and the mouse are both handled, so neither may pose as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+int play(Application& application, Window& window, const std::function<std::string()>& moreGamesLink) {
+  DesktopDevice desktop;
+  mountFolders(assetsBesideProgram(), desktopDataFolder());
+  seedRandom(std::random_device()());
+  stage().setFrameSize(kFrameSize);
+  if (!audio().openDevice()) logLine("there is no sound device, so the game is silent");
+
+  const bool started = application.startUp();
+  if (started) {
+    desktop.setMoreGamesLink(moreGamesLink());
+    MainLoop(application, window, desktop).run();
+  }
+  shutDown();
+  return started ? EXIT_SUCCESS : refuse("the game could not start up");
+}
+
+}  // namespace
+
+int runOnDesktop(Application& application, const std::function<std::string()>& moreGamesLink) {
+  if (const std::string assets = assetsBesideProgram(); !files().exists(assets + "/qm.dat")) {
+    return refuse("there are no assets in " + assets + "; run.sh bakes them");
+  }
+  setHints();
+  std::string failure;
+  Window* window = Window::open(kTitle, kFrameSize, failure);
+  if (!window) return refuse(failure);
+  SDL_StopTextInput();  // or an input method would take the keys
+
+  const int status = play(application, *window, moreGamesLink);
+  Window::close();
+  return status;
+}
+
+}  // namespace mv

@@ -1,0 +1,53 @@
+// Runs the real program on a scripted device, step by step. It needs no window or sound device, and no
+// graphics context until something is drawn. There is one at a time in a process.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Touch.h"
+#include "host/scripted/ScriptedDevice.h"
+#include "tools/drive/LaunchOptions.h"
+
+namespace mv {
+
+class Application;
+
+class Harness {
+ public:
+  explicit Harness(LaunchOptions options);
+  ~Harness();
+
+  // Shuts the program down and starts it again on the same data, that many seconds later.
+  void restart(std::int64_t secondsLater = 0);
+  void step();
+  // Through the scene switch; the scene shows after the next step. False if the key has none.
+  bool startGame(const std::string& key);
+
+  // Delivered in the next step.
+  void touch(TouchPhase phase, int finger, Vec2 position = {});
+  void tilt(Vec2 tilt);
+  void enterBackground();
+  void enterForeground();
+  ScriptedDevice& device() { return *device_; }
+
+  // Draws the scene at the screen's size. False without GL, or if the file cannot be written.
+  bool saveShot(const std::string& file);
+  // Missing or bad content since the last call, also from before a restart.
+  std::vector<std::string> takeProblems();
+  // Cleans up every scene ahead of the end, so that what goes wrong there can still be asked for.
+  void clearStage();
+
+ private:
+  void launch();
+  void collectProblems();
+
+  LaunchOptions options_;
+  bool ownsDataFolder_ = false;
+  std::unique_ptr<ScriptedDevice> device_;
+  std::unique_ptr<Application> application_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace mv
