@@ -40,6 +40,11 @@ Size fitToScreen(Size size) {
          std::min({1.f, kMostOfScreen * screen.w / size.width, kMostOfScreen * screen.h / size.height});
 }
 
+// Asked first, because SDL's search for a display prints complaints of its own.
+bool namesDisplay() {
+  return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 // With no display SDL falls back to a driver that shows nothing, which is only right if it was asked for.
 bool hasDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -67,8 +72,8 @@ Window::~Window() = default;
 
 Window* Window::open(const std::string& title, Size size, std::string& failure) {
   close();
-  auto native = std::make_unique<Native>();
-  if (!native->hasVideo || !hasDisplay()) {
+  auto native = namesDisplay() ? std::make_unique<Native>() : nullptr;
+  if (!native || !native->hasVideo || !hasDisplay()) {
     failure = "no display to open a window on";
     return nullptr;
   }

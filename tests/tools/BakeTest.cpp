@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/base/Files.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/Bakery.h"
 #include "tests/support/StageTest.h"
@@ -85,6 +86,22 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
   EXPECT_FALSE(std::filesystem::exists(files().locate("deep")));
 }
 
+TEST_F(BakeTest, EmittersShareTheirEffectsFieldsAndTakeEachThemesColours) {
+  bakery_.write("themes/meadow.css", ":root { --dust: #010203 }");
+  bakery_.write("themes/night.css", ":root { --dust: #fff }");
+  bakery_.write("a.particles.json", R"({"bake": "{theme}.plist", "count": 3, "color": "dust",
+                                        "emitters": [{}, {"count": 7, "picture": "star"}]})");
+  bake();
+  const auto night = ParticleLibrary::getInstance()->effect("night.plist");
+  const auto meadow = ParticleLibrary::getInstance()->effect("meadow.plist");
+  ASSERT_EQ(meadow->emitters.size(), 2u);
+  EXPECT_EQ(meadow->emitters[0].count, 3);
+  EXPECT_EQ(meadow->emitters[1].count, 7);
+  EXPECT_THAT(meadow->emitters[1].pictures, testing::ElementsAre("image/particles/star.png"));
+  EXPECT_THAT(meadow->emitters[1].colors, testing::ElementsAre(Color(1, 2, 3)));
+  EXPECT_THAT(night->emitters.at(1).colors, testing::ElementsAre(kWhite));
+}
+
 TEST_F(BakeTest, ABadSourceStopsItWithTheFileAndTheReason) {
   const struct {
     std::string source, text, reason;
@@ -103,6 +120,11 @@ TEST_F(BakeTest, ABadSourceStopsItWithTheFileAndTheReason) {
       {"bad.anim.json", animation(R"("draw": "tile")", R"("q": {"x": 1})"), "\"q\" is unknown"},
       {"bad.anim.json", animation(R"("draw": "tile")", R"("p": {"x": "0:0 2:5"})"),
        "after the movement's end"},
+      {"bad.particles.json", R"({"bake": "x", "count": 1, "sped": 2})", "no field \"sped\""},
+      {"bad.particles.json", R"({"bake": "x", "count": 1, "life": [1]})", "[least, most]"},
+      {"bad.particles.json", R"({"bake": "x", "count": 1, "color": "rde"})", "no colour \"rde\""},
+      {"bad.font.json", R"({"bake": "x", "picture": "x.png"})", "characters"},
+      {"bad.typefaces.json", R"({"x.ttf": "No Such Font"})", "not installed"},
       {"bad.png", "", "no kind of source"},
   };
   bakery_.write("a.svg", picture("taken.png", ""));
