@@ -4,11 +4,13 @@
 
 // clang-format off
 #include "engine/scene/Scene.h"
+#include "games/timing/tower/TowerBoxGame.h"
 
 namespace mv {
 
 std::vector<GameScene> gameTable() {
   return {
+      {"Stack", tower::TowerBoxGame::createScene},
   };
 }
 

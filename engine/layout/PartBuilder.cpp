@@ -21,7 +21,8 @@ Vec2 measured(const Json& pair, Size frame) {
 
 // A sprite is stretched by its scale, so that its picture and its box agree.
 Node* makeSprite(const Json& part, Size size) {
-  auto* sprite = make<Sprite>(part["sprite"].text());
+  const std::string picture = part["sprite"].text();  // empty where the code supplies it
+  auto* sprite = picture.empty() ? make<Sprite>() : make<Sprite>(picture);
   sprite->setFlippedX(part["flipX"].boolean());
   sprite->setFlippedY(part["flipY"].boolean());
   if (part["size"] && sprite->texture()) {

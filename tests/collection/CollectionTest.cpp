@@ -1,0 +1,192 @@
+// What holds for every game. A new one is covered by being in the table of keys.
+#include <cstdlib>
+
+#include "app/GameTable.h"
+#include "core/config/DataConfig.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/base/Format.h"
+#include "engine/layout/Layout.h"
+#include "engine/time/Scheduler.h"
+#include "shell/play/LayerPause.h"
+#include "shell/play/ResurrectionLayer.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/RandomPlayer.h"
+
+namespace mv {
+namespace {
+
+constexpr Size kScreens[] = {{640, 960}, {640, 1136}, {768, 1024}};
+constexpr const char* kThemes[] = {"desert", "meadow", "coast", "snow", "night"};
+constexpr int kResumeButton = 200;
+constexpr int kQuitButton = 201;
+
+// All but the one that shows nothing and has no way out.
+std::vector<std::string> playableKeys() {
+  std::vector<std::string> keys;
+  for (const GameScene& row : gameTable()) {
+    if (row.key != "GunFu") keys.emplace_back(row.key);
+  }
+  return keys;
+}
+
+// A soak asks for far more through the environment.
+int stepsOfRandomPlay() {
+  const char* seconds = std::getenv("MV_SOAK_SECONDS");
+  return (seconds ? std::atoi(seconds) : 50) * kStepsPerSecond;
+}
+
+void describe(const Node& node, std::string& text) {
+  if (dynamic_cast<const CoinLayer*>(&node)) return;
+  const NodeContent content = node.content();
+  text += format("%s %.3f,%.3f r%.3f s%.3f,%.3f o%d v%d ", kindOf(node).c_str(), node.x(), node.y(),
+                 node.rotation(), node.scaleX(), node.scaleY(), node.opacity(), node.visible());
+  text += content.picture + content.text + content.movement + "\n";
+  for (const Node* child : node.children()) describe(*child, text);
+}
+
+class CollectionTest : public GameTest, public testing::WithParamInterface<std::string> {
+ protected:
+  // Spreads the themes and the languages over the games and their runs.
+  void launchFor(int run) {
+    const int spread = static_cast<int>(GetParam().size()) + run;
+    options.screen = kScreens[run % 3];
+    options.theme = kThemes[spread % 5];
+    options.language = spread % 2 ? "cn" : "en";
+    options.seed = run + 1;
+    launch();
+    player_ = RandomPlayer(run + 1);
+    offers_ = 0;
+  }
+
+  // Everything outside the score bar, in words.
+  std::string field() {
+    std::string text;
+    describe(scene(), text);
+    return text;
+  }
+
+  // Through continues and new runs.
+  void playAtRandom(int count) {
+    for (int step = 0; step < count && !HasFailure(); ++step) {
+      player_.act();
+      steps(1);
+      if (step % 4 == 0 && runHasEnded()) seeTheEndingThrough();
+    }
+  }
+
+  void seeTheEndingThrough() {
+    player_.liftFingers();
+    ASSERT_TRUE(waitUntil([this] { return continueIsOffered() || resultIsShown(); }));
+    seconds(1.5f);
+    ASSERT_EQ(findAll<ResurrectionLayer>().size() + findAll<GameOverLayer>().size(), 1u);
+    if (resultIsShown()) {
+      begin(GetParam());
+    } else {
+      gameData().addWatermelons(kWatermelonsAtStart);
+      ++offers_ % 3 ? acceptContinue() : declineContinue();
+    }
+  }
+
+  // With whatever fingers are down. The button is dead during a death flash, hence the tries.
+  void pauseInMidRun() {
+    constexpr int kSpareFinger = 5;
+    for (int attempt = 0; attempt < 20 && !find<LayerPause>(); ++attempt) {
+      if (runHasEnded()) seeTheEndingThrough();
+      if (!runHasEnded()) tap(findPicture("universal_Back.png"), kSpareFinger);
+      if (runHasEnded() && find<LayerPause>()) begin(GetParam());
+    }
+    ASSERT_TRUE(find<LayerPause>());
+    player_.liftFingers();
+    steps(1);
+  }
+
+  void pressInPauseWindow(int button) {
+    seconds(1);
+    tap(find<Layout>(find<LayerPause>())->child(button));
+    ASSERT_TRUE(waitUntil([this] { return !find<LayerPause>(); }, 2));
+  }
+
+ private:
+  RandomPlayer player_{1};
+  int offers_ = 0;
+};
+
+TEST_P(CollectionTest, TakesRandomPlayOnEveryScreen) {
+  for (int run = 0; run < 3; ++run) {
+    launchFor(run);
+    begin(GetParam());
+    playAtRandom(stepsOfRandomPlay());
+    EXPECT_THAT(takeProblems(), testing::IsEmpty());
+  }
+}
+
+TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
+  launchFor(1);
+  begin(GetParam());
+  for (int playFirst : {20, 70, 200}) {
+    playAtRandom(playFirst);
+    ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
+    const std::string paused = field();
+    seconds(2);
+    ASSERT_EQ(field(), paused);
+    pressInPauseWindow(kResumeButton);
+    bool moved = false;
+    for (int second = 0; second < 60 && !moved; ++second) {
+      playAtRandom(kStepsPerSecond);
+      moved = field() != paused;
+    }
+    EXPECT_TRUE(moved);
+  }
+}
+
+TEST_P(CollectionTest, LeavesNothingBehindWhenQuitAtAnyMoment) {
+  launchFor(2);
+  const auto leftovers = [this] {
+    emptyScene();
+    seconds(1);
+    return std::pair(Node::aliveCount(), stage().scheduler().taskCount());
+  };
+  const auto before = leftovers();
+  for (int playFirst : {0, 45, 400}) {
+    begin(GetParam());
+    playAtRandom(playFirst);
+    ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
+    pressInPauseWindow(kQuitButton);
+    EXPECT_THAT(audio().loopingEffects(), testing::IsEmpty());
+    EXPECT_EQ(stage().timeScale(), 1);
+    EXPECT_EQ(leftovers(), before);
+  }
+}
+
+TEST_P(CollectionTest, GivesTheSameRunForTheSameSeed) {
+  const auto run = [this] {
+    launchFor(4);
+    begin(GetParam());
+    playAtRandom(600);
+    return field();
+  };
+  const std::string first = run();
+  EXPECT_EQ(run(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, CollectionTest, testing::ValuesIn(playableKeys()),
+                         [](const auto& info) { return info.param; });
+
+using CatalogueTest = AppTest;
+
+TEST_F(CatalogueTest, EveryListedGameHasASceneAnIconAndItsHelp) {
+  launch();
+  for (const tagDataGameMode& game : config().games()) {
+    if (game.key == kComingSoonKey) continue;
+    EXPECT_THAT(playableKeys(), testing::Contains(game.key));
+    EXPECT_TRUE(files().exists(game.iconPath)) << game.iconPath;
+    EXPECT_TRUE(files().exists("theme/help/" + game.key + "_help_pic.png")) << game.key;
+    for (const Bilingual& text : {game.name, game.help}) {
+      EXPECT_FALSE(text.en.empty() || text.cn.empty()) << game.key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mv

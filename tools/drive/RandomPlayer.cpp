@@ -1,0 +1,68 @@
+#include "tools/drive/RandomPlayer.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+
+namespace mv {
+namespace {
+
+constexpr float kScoreBarHeight = 170;
+
+Vec2 withinReach(Vec2 point) {
+  return {std::clamp(point.x, 0.f, windowWidth()),
+          std::clamp(point.y, 0.f, windowHeight() - kScoreBarHeight)};
+}
+
+}  // namespace
+
+void RandomPlayer::act() {
+  for (int index = 0; index < std::ssize(fingers_); ++index) {
+    Finger& finger = fingers_[index];
+    if (--finger.stepsLeft <= 0) {
+      finger.down ? lift(index) : press(index);
+    } else if (finger.down && finger.velocity != Vec2()) {
+      drag(index);
+    }
+  }
+  if (between(1, 20) == 1) stage().input().setTilt(Vec2{between(-40, 40), between(-40, 40)} / 100);
+}
+
+void RandomPlayer::liftFingers() {
+  for (int index = 0; index < std::ssize(fingers_); ++index) {
+    if (fingers_[index].down) lift(index);
+  }
+}
+
+void RandomPlayer::press(int index) {
+  Finger& finger = fingers_[index];
+  const bool isTap = between(0, 1);
+  const bool isDrag = !isTap && between(0, 2);
+  finger.down = true;
+  finger.stepsLeft = isTap ? between(1, 4) : between(6, 40);
+  finger.velocity = isDrag ? Vec2{between(-25, 25), between(-25, 35)} : Vec2();
+  finger.position = withinReach({between(0, windowWidth()), between(0, windowHeight() - kScoreBarHeight)});
+  stage().input().queueTouch(TouchPhase::Began, index, finger.position);
+}
+
+void RandomPlayer::drag(int index) {
+  Finger& finger = fingers_[index];
+  finger.position = withinReach(finger.position + finger.velocity);
+  stage().input().queueTouch(TouchPhase::Moved, index, finger.position);
+}
+
+void RandomPlayer::lift(int index) {
+  Finger& finger = fingers_[index];
+  finger.down = false;
+  finger.stepsLeft = index == 0 ? between(1, 25) : between(30, 240);
+  stage().input().queueTouch(between(1, 40) == 1 ? TouchPhase::Cancelled : TouchPhase::Ended, index,
+                             finger.position);
+}
+
+int RandomPlayer::between(int low, int high) {
+  state_ ^= state_ << 13;
+  state_ ^= state_ >> 17;
+  state_ ^= state_ << 5;
+  return low + static_cast<int>(state_ % static_cast<std::uint32_t>(high - low + 1));
+}
+
+}  // namespace mv
