@@ -33,19 +33,20 @@ LayerPause::LayerPause(Callback resume) {
   placeLabel(window, kSoundCaption, TextId::Sound, 32)->setColor(kCaptionInk);
   button(kResume, goOn);
   button(kQuit, [this] { quit(); });
-  addSwitch(kMusic, sounds().isMusicOn(), [](bool on) { sounds().setMusicOn(on); });
-  addSwitch(kSound, sounds().isSoundOn(), [](bool on) { sounds().setSoundOn(on); });
+  addSwitch(
+      kMusic, [] { return sounds().isMusicOn(); }, [](bool on) { sounds().setMusicOn(on); });
+  addSwitch(
+      kSound, [] { return sounds().isSoundOn(); }, [](bool on) { sounds().setSoundOn(on); });
   window->loop(window->allFrames());
   popIn();
 }
 
-void LayerPause::addSwitch(int tag, bool on, std::function<void(bool)> set) {
+void LayerPause::addSwitch(int tag, std::function<bool()> isOn, std::function<void(bool)> set) {
   Button* toggle = panel()->part<Button>(tag);
-  showSwitch(toggle, on);
-  onPress(toggle, [toggle, on, set = std::move(set)]() mutable {
-    on = !on;
-    set(on);
-    showSwitch(toggle, on);
+  showSwitch(toggle, isOn());
+  onPress(toggle, [=] {
+    set(!isOn());
+    showSwitch(toggle, isOn());
   });
 }
 

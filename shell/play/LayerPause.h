@@ -11,7 +11,7 @@ class LayerPause : public ModalWindow {
   explicit LayerPause(Callback resume);
 
  private:
-  void addSwitch(int tag, bool on, std::function<void(bool)> set);
+  void addSwitch(int tag, std::function<bool()> isOn, std::function<void(bool)> set);
   void quit();
 };
 
