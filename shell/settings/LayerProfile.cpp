@@ -1,6 +1,5 @@
 #include "shell/settings/LayerProfile.h"
 
-#include "core/config/DataConfig.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/Look.h"
 #include "engine/layout/Layout.h"
@@ -30,9 +29,9 @@ constexpr Size kRowSize{768, 100};
 constexpr int kHeaderSize = 32;
 constexpr int kCloseCaptionSize = 36;
 
-std::vector<tagProfileData> playedGames() {
+std::vector<tagProfileData> playedGames(const std::vector<tagDataGameMode>& games) {
   std::vector<tagProfileData> rows;
-  for (const tagDataGameMode& game : config().games()) {
+  for (const tagDataGameMode& game : games) {
     const auto saved = gameData().games().find(game.key);
     if (saved == gameData().games().end()) continue;
     const tagGameData& record = saved->second;
@@ -45,7 +44,7 @@ std::vector<tagProfileData> playedGames() {
 
 }  // namespace
 
-LayerProfile::LayerProfile() : rows_(playedGames()) {
+LayerProfile::LayerProfile(const std::vector<tagDataGameMode>& games) : rows_(playedGames(games)) {
   addChild(makeCover(0));
   auto* root = addChildAt(make<Layout>(layoutForScreen("theme/wdzj/wdzj")), windowCentre());
   addTable(*root);

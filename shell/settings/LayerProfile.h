@@ -1,6 +1,7 @@
 // The records window: the best score and the number of plays of every game in which the player has scored.
 #pragma once
 
+#include "core/config/ConfigRecords.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/TableView.h"
 
@@ -14,7 +15,7 @@ struct tagProfileData {
 
 class LayerProfile : public Layer, private TableSource {
  public:
-  LayerProfile();
+  explicit LayerProfile(const std::vector<tagDataGameMode>& games);
 
  private:
   void addTable(Node& root);

@@ -2,6 +2,7 @@
 
 #include "core/audio/MusicManager.h"
 #include "core/bridge/BridgeAd.h"
+#include "core/config/DataConfig.h"
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/action/Actions.h"
@@ -62,7 +63,7 @@ LayerSetting::LayerSetting() {
   socialCaption_ = addChoice(kSocial, TextId::LogIn, [this] { logInOrOut(); });
   socialCaption_->setTag(kSocialCaption);
   showLoginState();
-  addChoice(kRecords, TextId::Records, [this] { addChild(make<LayerProfile>()); });
+  addChoice(kRecords, TextId::Records, [this] { addChild(make<LayerProfile>(config().games())); });
   addChoice(kMoreGames, TextId::MoreGames, BridgeAd::gotoMore);
   addChoice(kLanguage, TextId::Language, [this] { switchLanguage(); });
   addChoice(kFeedback, TextId::Feedback, BridgeAd::sendMail);

@@ -1,0 +1,142 @@
+#include "core/audio/MusicManager.h"
+#include "core/data/GameDataManager.h"
+#include "core/events/QMEventHelper.h"
+#include "core/social/FBManager.h"
+#include "engine/ui/Text.h"
+#include "shell/home/GameHomeScene.h"
+#include "shell/settings/LayerLoading.h"
+#include "shell/settings/LayerProfile.h"
+#include "shell/settings/LayerSetting.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/FakeServer.h"
+
+namespace mv {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class SettingsTest : public AppTest {
+ protected:
+  SettingsTest() { launch(); }
+
+  void open(float wait = 1.5f) {
+    stage().showScene(LayerSetting::createScene());
+    seconds(wait);
+  }
+  Node* caption(TextId id) { return findText(gameData().getLocaleText(id)); }
+};
+
+TEST_F(SettingsTest, ButtonsActOnlyBetweenOpeningAndClosing) {
+  open(1);
+  forgetLogs();
+  tap(caption(TextId::Records));
+  EXPECT_FALSE(find<LayerProfile>());
+  EXPECT_FALSE(heard("Button"));
+  seconds(0.5f);
+  tap(findPicture("close"));
+  tap(caption(TextId::Records));
+  EXPECT_FALSE(find<LayerProfile>());
+  EXPECT_TRUE(waitFor<GameHomeScene>(1));
+}
+
+TEST_F(SettingsTest, TheSwitchesAndTheLanguageSurviveARestart) {
+  open();
+  tap(findPictures("zanting_06").front());
+  EXPECT_TRUE(caption(TextId::Off));
+  tap(caption(TextId::Language));
+  EXPECT_EQ(findAll<LayerSetting>().size(), 1);
+  EXPECT_TRUE(gameData().isChinese());
+  EXPECT_TRUE(caption(TextId::SettingsTitle));
+
+  restart();
+  open();
+  EXPECT_TRUE(gameData().isChinese());
+  EXPECT_FALSE(mv::sounds().isMusicOn());
+  EXPECT_TRUE(mv::sounds().isSoundOn());
+  tap(findPicture("zanting_07"));
+  EXPECT_TRUE(mv::sounds().isMusicOn());
+}
+
+TEST_F(SettingsTest, TheRecordsListGamesWithBothAScoreAndAPlay) {
+  gameData().loadSavedData("0---a*0*3*0#b*512*0*0#c*35*4*0#d*7*9*0", false);
+  std::vector<tagDataGameMode> games;
+  for (const char* key : {"a", "b", "d", "c", "e"}) games.push_back({.key = key, .name = {"", key}});
+  games[2].scoreScale = 1.5f;
+  auto* records = emptyScene().addChild(make<LayerProfile>(games));
+  std::vector<std::string> texts;
+  for (const Text* text : findAll<Text>(records)) texts.push_back(text->text());
+  EXPECT_THAT(texts, testing::ElementsAre("d", "10.5", "9", "c", "35", "4"));
+}
+
+TEST_F(SettingsTest, TheRecordsShieldTheSettingsUntilClosed) {
+  open();
+  const Vec2 language = caption(TextId::Language)->worldPosition();
+  tap(caption(TextId::Records));
+  tap(findPicture("close"));
+  tap(language);
+  EXPECT_FALSE(gameData().isChinese());
+  tap(caption(TextId::Close));
+  EXPECT_FALSE(find<LayerProfile>());
+  tap(language);
+  EXPECT_TRUE(gameData().isChinese());
+}
+
+class LogoutTest : public SettingsTest {
+ protected:
+  LogoutTest() {
+    open();
+    server.setProfile("1234567", "Ada");
+    server.setRecord("1234567", "70*0*0*0*0*0*0*1---");
+    social().onFacebookLoginOk("token");
+    server.settle();
+  }
+
+  void confirmLogout() {
+    tap(caption(TextId::LogOut));
+    seconds(0.5f);
+    tap(caption(TextId::Ok));
+    ASSERT_TRUE(waitFor<LayerLoading>(1));
+  }
+
+  void expectStillLoggedIn() {
+    EXPECT_FALSE(find<LayerLoading>());
+    EXPECT_TRUE(social().isLoggedIn());
+    EXPECT_TRUE(caption(TextId::LogOut));
+    EXPECT_EQ(gameData().watermelons(), 70);
+  }
+
+  FakeServer server;
+};
+
+TEST_F(LogoutTest, ProgressIsWipedOnceTheServerHasIt) {
+  confirmLogout();
+  server.settle();
+  EXPECT_THAT(server.uploads(), Contains(HasSubstr("70")));
+  EXPECT_FALSE(social().isLoggedIn());
+  EXPECT_EQ(gameData().watermelons(), 0);
+  EXPECT_TRUE(caption(TextId::LogIn));
+  EXPECT_THAT(hostCalls(), Contains("removeLoading"));
+}
+
+TEST_F(LogoutTest, ARefusedUploadWipesNothing) {
+  server.answer(FakeServer::kSavePath, 200, "full");
+  confirmLogout();
+  server.settle();
+  expectStillLoggedIn();
+}
+
+TEST_F(LogoutTest, TheWaitEndsByItselfAndALateAnswerWipesNothing) {
+  server.answer(FakeServer::kSavePath, 500);
+  confirmLogout();
+  server.settle();
+  seconds(5);
+  EXPECT_TRUE(find<LayerLoading>());
+  seconds(5.1f);
+  eventHub().dispatchQMEvent(events::kSaveOk);
+  steps(2);
+  expectStillLoggedIn();
+}
+
+}  // namespace
+}  // namespace mv
