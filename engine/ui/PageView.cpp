@@ -26,6 +26,7 @@ void PageView::goToPage(int page, float seconds) {
 }
 
 void PageView::released() {
+  if (!dragged() && offset().x == -width() * currentPage_) return;  // a tap
   const float pull = dragged() ? lastTouch().position.x - lastTouch().start.x : 0;
   if (std::abs(pull) <= turningDistance_) return scrollToPage(currentPage_);
   scrollToPage(pull < 0 ? currentPage_ + 1 : currentPage_ - 1);

@@ -1,7 +1,7 @@
 // The first screen: the title, the hero, the day's gifts, and the ways to the games, themes and settings.
 #pragma once
 
-#include "core/events/QMEvent.h"
+#include "shell/common/SlidingScreen.h"
 #include "shell/home/OnlineGiftButton.h"
 #include "shell/home/RedPoints.h"
 #include "shell/home/SmallButtons.h"
@@ -11,7 +11,7 @@ namespace mv {
 class HomeHero;
 class Label;
 
-class GameHomeScene : public QMEvent {
+class GameHomeScene : public SlidingScreen {
  public:
   static Scene* createScene();
   GameHomeScene();

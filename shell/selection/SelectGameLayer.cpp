@@ -6,7 +6,6 @@
 #include "core/data/GameDataManager.h"
 #include "core/data/Look.h"
 #include "core/util/QMLib.h"
-#include "engine/render/Canvas.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/store/Store.h"
@@ -76,12 +75,6 @@ void SelectGameLayer::onQMEvent(const tagQMEvent& event) {
   sounds().playEffect("music/Unlock.mp3");
   if (GameIcon* icon = pages_->icon(event.text)) icon->playUnlock();
   showBalance();
-}
-
-void SelectGameLayer::visit(Canvas& canvas, const Placement& parent) const {
-  canvas.pushScissor((parent.toWorld * toParent()).apply(localBox()));
-  QMEvent::visit(canvas, parent);
-  canvas.popScissor();
 }
 
 void SelectGameLayer::addPages(int page) {

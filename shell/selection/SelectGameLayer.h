@@ -2,7 +2,7 @@
 // unlock it.
 #pragma once
 
-#include "core/events/QMEvent.h"
+#include "shell/common/SlidingScreen.h"
 
 namespace mv {
 
@@ -12,14 +12,12 @@ class Label;
 class Layout;
 class PageDots;
 
-class SelectGameLayer : public QMEvent {
+class SelectGameLayer : public SlidingScreen {
  public:
   static Scene* createScene(int page);
   explicit SelectGameLayer(int page);
 
   void onQMEvent(const tagQMEvent& event) override;
-  // Keeps the scenery, which is wider than some screens, off the other scene while this one slides.
-  void visit(Canvas& canvas, const Placement& parent) const override;
 
  private:
   void addPages(int page);

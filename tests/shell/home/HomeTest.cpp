@@ -113,7 +113,9 @@ TEST_F(HomeTest, OnlyTapsWhileTheFingerMovesUseUpItsHints) {
 
 TEST_F(HomeTest, MailTakesTheFirstSlotAndItsRedPointPassesToTheThemes) {
   open();
-  const auto themesMarked = [this] { return findPicture("zhujiemian_27") && findPicture("zhujiemian_27")->parent() == button(kThemes); };
+  const auto themesMarked = [this] {
+    return findPicture("zhujiemian_27") && findPicture("zhujiemian_27")->parent() == button(kThemes);
+  };
   EXPECT_THAT(button(kFirstSlot)->picture(), HasSubstr("rili"));
   EXPECT_FALSE(shows(kSecondSlot) || findPicture("zhujiemian_27"));
 

@@ -72,7 +72,9 @@ TEST_F(SelectionTest, EveryScreenTypeAndThemeShowsSixteenIconsToAPage) {
       const auto icons = findAll<GameIcon>();
       ASSERT_EQ(icons.size(), 51u);
       EXPECT_EQ(find<GamePages>()->pageCount(), 4);
-      EXPECT_EQ(std::ranges::count_if(icons, [&](Node* icon) { return icon->worldPosition().x < screen.width; }), 16);
+      EXPECT_EQ(
+          std::ranges::count_if(icons, [&](Node* icon) { return icon->worldPosition().x < screen.width; }),
+          16);
       EXPECT_EQ(icons[48]->position(), icons[0]->position());
     }
   }
@@ -121,6 +123,7 @@ TEST_F(SelectionTest, APlaceholderOrAKeyWithoutASceneLeavesTheScreenUsable) {
   tap(placeOf("Broken"));
   EXPECT_TRUE(find<StartCurtain>());
   seconds(0.5f);
+  EXPECT_FALSE(heard("Slide"));
   tap(placeOf("Free"));
   EXPECT_TRUE(gameStarts());
 }
