@@ -1,0 +1,18 @@
+#!/bin/bash
+# Fuzzes the readers of the saved record, the configuration and the servers' replies.
+# Usage: scripts/fuzz.sh [seconds for each]. Findings land in build/fuzz; add them to tests/fuzz/seeds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=build/fuzz
+mkdir -p $out
+clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -o $out/fuzzer \
+  tests/fuzz/Fuzzer.cpp tests/support/FuzzTargets.cpp \
+  core/config/ConfigFile.cpp core/data/SavedRecord.cpp core/social/{ServerReplies,SocialRecords}.cpp \
+  core/util/QMLib.cpp engine/base/{Files,Json,Log,Ref,Singleton}.cpp
+
+for seeds in tests/fuzz/seeds/*; do
+  target=$(basename "$seeds")
+  mkdir -p "$out/$target"
+  FUZZ_TARGET=$target $out/fuzzer -max_total_time="${1:-30}" -artifact_prefix="$out/$target-" "$out/$target" "$seeds"
+done

@@ -1,0 +1,260 @@
+
+#include "core/config/Settings.h"
+#include "core/data/GameDataManager.h"
+#include "core/social/FBManager.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/store/Store.h"
+#include "tests/support/CoreTest.h"
+#include "tests/support/FakeServer.h"
+
+namespace mv {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kMe[] = "1234567";
+constexpr char kToken[] = "s3cret &token=/é";
+constexpr char kMyRecordPath[] = "/mv5/userdata/4567/1234567/index.html";
+
+class SocialTest : public CoreTest {
+ protected:
+  SocialTest() {
+    server.setProfile(kMe, "Ada");
+    setLogSink([this](std::string_view line) { logged += line; });
+  }
+  ~SocialTest() override {
+    setLogSink({});
+    EXPECT_THAT(logged, testing::Not(HasSubstr("s3cret")));
+  }
+
+  void logIn() {
+    social().onFacebookLoginOk(kToken);
+    server.settle();
+  }
+  std::vector<std::string> takeEvents() { return std::exchange(events->heard, {}); }
+
+  FakeServer server;
+  std::string logged;
+  EventLog* events = scene().addChild(make<EventLog>(
+      std::vector<const char*>{events::kLoginOk, events::kLoginFail, events::kSaveOk, events::kSaveFail}));
+};
+
+TEST_F(SocialTest, ALoginFetchesTheRecordAndTheFriendsAndOutlastsARestart) {
+  server.setProfile(kMe, "Ada | L.");
+  server.setRecord(kMe, "250-2--Stack*60*9*0");
+  server.addFriend("90001", "Zoe|Z", "Stack*80*1*0");
+  server.addFriend("42", "");
+  gameData().addWatermelons(5);
+  logIn();
+
+  EXPECT_THAT(takeEvents(), ElementsAre(events::kLoginOk));
+  std::vector<std::string> paths = server.paths();
+  paths.resize(8);
+  EXPECT_THAT(paths, ElementsAre("/me", "/1234567/picture", kMyRecordPath, "/me/friends", "/90001/picture",
+                                 "/mv5/userdata/0001/90001/index.html", "/42/picture",
+                                 "/mv5/userdata//42/index.html"));
+  EXPECT_EQ(server.requests().front().token, kToken);
+  EXPECT_EQ(store().text("MyData"), "250-2--Stack*60*9*0");
+  EXPECT_EQ(store().text("FB_ME"), "1234567|Ada | L.");
+  EXPECT_EQ(store().text("FB_F_1"), "Stack*80*1*0|90001|Zoe|Z");
+  EXPECT_EQ(FBManager::getPortrait("42"), folder + "/42.png");
+  EXPECT_EQ(FBManager::getPortrait(""), "theme/fb/face_touxiang.png");
+
+  restart();
+  EXPECT_EQ(social().ownName(), "Ada | L.");
+  EXPECT_EQ(social().friends().size(), 2u);
+  EXPECT_THAT(social().getFBRankData("Stack"),
+              ElementsAre(Field(&tagFBRankData::name, "Zoe|Z"), Field(&tagFBRankData::score, 60)));
+}
+
+TEST_F(SocialTest, WithoutACopyOnTheServerTheLocalProgressStays) {
+  server.answer(FakeServer::portraitPath(kMe), 500);
+  server.answer(FakeServer::kFriendsPath, 500);
+  gameData().addWatermelons(5);
+  logIn();
+  EXPECT_THAT(takeEvents(), ElementsAre(events::kLoginOk));
+  EXPECT_EQ(gameData().watermelons(), 5);
+  EXPECT_EQ(store().text("FB_ME"), "1234567|Ada");
+  EXPECT_FALSE(files().exists(folder + "/1234567.png"));
+}
+
+TEST_F(SocialTest, ABadProfileOrRecordEndsTheLoginAndKeepsTheProgress) {
+  const std::tuple<const char*, int, std::string> cases[] = {
+      {"/me", 500, R"({"id": "1", "name": "A"})"},
+      {"/me", 200, R"({"id": "1"})"},
+      {"/me", 200, R"({"id": 1, "name": "A"})"},
+      {"/me", 200, R"({"id": "../1", "name": "A"})"},
+      {"/me", 200, R"({"id": ")" + std::string(65, '1') + R"(", "name": "A"})"},
+      {"/me", 200, std::string(500'000, '[')},
+      {kMyRecordPath, 500, R"({"msg": "1---"})"},
+      {kMyRecordPath, 200, "<html>"},
+      {kMyRecordPath, 200, R"({"msg": 5})"},
+      {kMyRecordPath, 200, R"({"msg": "database error"})"},
+      {kMyRecordPath, 200, R"({"msg": "-5*1---A*1*1*0"})"},
+  };
+  gameData().addWatermelons(5);
+  const std::string progress = store().text("MyData");
+  for (const auto& [path, status, body] : cases) {
+    SCOPED_TRACE(body.substr(0, 40));
+    server.setProfile(kMe, "Ada");
+    server.answer(path, status, body);
+    logIn();
+    EXPECT_THAT(takeEvents(), ElementsAre(events::kLoginFail));
+    EXPECT_FALSE(social().isLoggedIn() || store().find("FB_ME"));
+    EXPECT_EQ(store().text("MyData"), progress);
+    EXPECT_EQ(gameData().watermelons(), 5);
+  }
+}
+
+TEST_F(SocialTest, AReplyThatNeverComesEndsTheLogin) {
+  httpClient().setLimits({.totalMillis = 50});
+  server.hold(FakeServer::kProfilePath);
+  logIn();
+  EXPECT_THAT(takeEvents(), ElementsAre(events::kLoginFail));
+}
+
+TEST_F(SocialTest, WithoutAddressesEverythingFailsWithNoTraffic) {
+  settings().gameServer = settings().socialNetwork = "";
+  social().fetchMails();
+  social().onFacebookLoginOk(kToken);
+  steps(5);
+  EXPECT_THAT(takeEvents(), ElementsAre(events::kLoginFail));
+  EXPECT_THAT(server.paths(), IsEmpty());
+}
+
+TEST_F(SocialTest, NothingIsUploadedBeforeTheServersCopyHasArrived) {
+  server.setRecord(kMe, "250---");
+  server.hold(kMyRecordPath);
+  social().onFacebookLoginOk(kToken);
+  server.stepUntilAsked(kMyRecordPath);
+  gameData().saveToServer(true);
+  server.release(kMyRecordPath);
+  server.settle();
+  EXPECT_THAT(server.uploads(), IsEmpty());
+
+  gameData().saveToServer(true);
+  server.settle();
+  EXPECT_THAT(server.uploads(), ElementsAre("Name=1234567&Data=250*0*0*0*0*0*0*0*0*0*0*0*0---"));
+}
+
+TEST_F(SocialTest, UploadsAreAMinuteApartUnlessForced) {
+  logIn();
+  gameData().addWatermelons(1);
+  skip(60);
+  gameData().addWatermelons(1);
+  skip(1);
+  gameData().addWatermelons(1);
+  gameData().player().watermelons = 4;
+  gameData().saveToServer(true);
+  server.settle();
+  EXPECT_THAT(server.uploads(), testing::UnorderedElementsAre(HasSubstr("Data=1*"), HasSubstr("Data=3*"),
+                                                              HasSubstr("Data=4*")));
+}
+
+TEST_F(SocialTest, AnUploadIsReportedOnlyIfTheServerTookIt) {
+  logIn();
+  takeEvents();
+  for (const auto& [status, body] : {std::pair{200, "ok"}, {200, "error"}, {500, "ok"}}) {
+    server.answer(FakeServer::kSavePath, status, body);
+    gameData().saveToServer(true);
+    server.settle();
+  }
+  EXPECT_THAT(takeEvents(), ElementsAre(events::kSaveOk, events::kSaveFail));
+}
+
+TEST_F(SocialTest, FriendsWithUnsafeIdsNeverReachTheDiskOrAnAddress) {
+  server.answer(
+      FakeServer::kFriendsPath, 200,
+      R"({"data": [{"id": "../evil", "name": "E"}, {"id": "a?b", "name": "Q"}, {"id": "7"}, 3, null,)"
+      R"( {"id": "8", "name": ["x"]}, {"id": "ok_9", "name": "Fine"}]})");
+  logIn();
+  EXPECT_THAT(social().friends(), ElementsAre(testing::Key("ok_9")));
+  EXPECT_THAT(server.paths(), testing::Each(testing::Not(HasSubstr("evil"))));
+}
+
+TEST_F(SocialTest, FriendsAreRefreshedEveryFiveMinutesButPortraitsFetchedOnce) {
+  server.addFriend("42", "Bob");
+  logIn();
+  const auto timesAsked = [&](const char* path) { return std::ranges::count(server.paths(), path); };
+  const auto before = timesAsked(FakeServer::kFriendsPath);
+  skip(290);
+  server.settle();
+  EXPECT_EQ(timesAsked(FakeServer::kFriendsPath), before);
+  skip(11);
+  server.settle();
+  EXPECT_EQ(timesAsked(FakeServer::kFriendsPath), before + 1);
+  EXPECT_EQ(timesAsked("/42/picture"), 1);
+}
+
+TEST_F(SocialTest, ALogoutWipesEverythingAndALateReplyBringsNothingBack) {
+  server.addFriend("42", "Bob", "Stack*80*1*0");
+  logIn();
+  gameData().addWatermelons(5);
+  gameData().chooseTheme("meadow");
+  server.settle();
+
+  server.hold(FakeServer::kFriendsPath);
+  skip(301);
+  steps(1);
+  ASSERT_EQ(httpClient().pendingCount(), 1);
+  social().quitFacebook();
+  server.release(FakeServer::kFriendsPath);
+  server.settle();
+
+  EXPECT_THAT(social().friends(), IsEmpty());
+  for (const char* key : {"FB_ME", "FB_F_0", "FB_F_NUM", "MyData"}) EXPECT_FALSE(store().find(key)) << key;
+  EXPECT_EQ(gameData().watermelons(), 0);
+  EXPECT_EQ(gameData().themeKey(), "desert");
+}
+
+TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
+  server.addMail(7, 20, "Gift", "Enjoy");
+  server.addMail(3, 50, "Claimed", "");
+  server.addMail(5, 0, "News", "");
+  server.addMail(-1, 50, "Could be claimed for ever", "");
+  gameData().claimedMails() = {3, 5};
+  social().fetchMails();
+  server.settle();
+  server.answer(FakeServer::kMailPath, 200, R"({"msg": "broken"})");
+  social().fetchMails();
+  server.settle();
+
+  const std::vector<tagMail> mails = social().getMails();
+  ASSERT_THAT(mails, ElementsAre(Field(&tagMail::id, 5), Field(&tagMail::id, 7)));
+  EXPECT_EQ(std::tie(mails[1].coin, mails[1].title.en, mails[1].content.cn),
+            std::tuple(20, "Gift", "中Enjoy"));
+}
+
+TEST_F(SocialTest, RankingsAndTheNextRival) {
+  server.setRecord(kMe, "0---Stack*60*1*0#Hop*5*1*0");
+  server.addFriend("1", "Adam", "Stack*80*1*0");
+  server.addFriend("2", "Zoe", "Stack*80*1*0");
+  server.addFriend("3", "Max", "Stack*120*1*0");
+  server.addFriend("4", "Ada", "Hop*0*0*0");
+  logIn();
+
+  const auto named = [](const char* name) { return Field(&tagFBRankData::name, name); };
+  EXPECT_THAT(social().getFBRankData("Stack"),
+              ElementsAre(named("Max"), named("Zoe"), named("Adam"), named("Ada")));
+  EXPECT_THAT(social().getFBRankData("Hop"),
+              ElementsAre(Field(&tagFBRankData::isPlayer, true), Field(&tagFBRankData::isPlayer, false)));
+  EXPECT_EQ(social().getFBBuddyData().back().score, 65);
+
+  const std::tuple<int, const char*, int, bool> chases[] = {{50, "Ada", 60, false},
+                                                            {60, "Ada", 60, false},
+                                                            {70, "Adam", 80, false},
+                                                            {80, "Max", 120, false},
+                                                            {130, "Ada", 60, true}};
+  for (const auto& [score, name, target, beaten] : chases) {
+    const tagGameChase chase = social().getFBChaseData(score, "Stack");
+    EXPECT_EQ(std::tie(chase.name, chase.score, chase.beaten), std::tie(name, target, beaten)) << score;
+  }
+}
+
+}  // namespace
+}  // namespace mv
