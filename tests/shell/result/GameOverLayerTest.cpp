@@ -146,6 +146,19 @@ TEST_F(GameOverLayerTest, TheChestIsOfferedWithAVideoAtMostEveryFiveMinutes) {
   }
 }
 
+TEST_F(GameOverLayerTest, TheChestsButtonMakesWayForTheOneThatPaysWatermelons) {
+  scriptedDevice().setVideoReady(true);
+  finish(0, State::Win);
+  const Vec2 place = button(kVideo)->worldPosition();
+  find<GameOverSelectBtn>()->stopLightAction();
+  find<GameOverSelectBtn>()->refreshCustomVedio();
+  seconds(1);
+  EXPECT_FALSE(findText(TextId::OpenChest));
+  EXPECT_TRUE(findText("X30"));
+  tap(place);
+  EXPECT_THAT(hostCalls(), Contains("showVideo"));
+}
+
 TEST_F(GameOverLayerTest, ALoginBeforeTheButtonsExistGivesTheRankingButtonAndPaysOnce) {
   finish(0, State::Win, 0.1f);
   eventHub().dispatchQMEvent(events::kLoginOk);
