@@ -4,12 +4,14 @@
 
 // clang-format off
 #include "engine/scene/Scene.h"
+#include "games/physics/ball_cups/HundredBalls.h"
 #include "games/timing/tower/TowerBoxGame.h"
 
 namespace mv {
 
 std::vector<GameScene> gameTable() {
   return {
+      {"100Balls", ball_cups::HundredBalls::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
   };
 }

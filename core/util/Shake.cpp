@@ -23,4 +23,10 @@ Action createWithStrength(float seconds, float strengthX, float strengthY) {
   });
 }
 
+Action rattle(Vec2 unit) {
+  std::vector<Action> jolts;
+  for (float size : {6, -6, 5, -5, 4, -4, 3, -3, 2, -2}) jolts.push_back(moveBy(0.04f, unit * size));
+  return sequence(std::move(jolts));
+}
+
 }  // namespace mv::Shake
