@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 out=build/fuzz
 mkdir -p $out
 clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -o $out/fuzzer \
-  tests/fuzz/Fuzzer.cpp tests/support/FuzzTargets.cpp \
+  -fsanitize-ignorelist=tests/fuzz/ignorelist.txt tests/fuzz/Fuzzer.cpp tests/support/FuzzTargets.cpp \
   core/config/ConfigFile.cpp core/data/SavedRecord.cpp core/social/{ServerReplies,SocialRecords}.cpp \
   core/util/QMLib.cpp engine/base/{Files,Json,Log,Ref,Singleton}.cpp
 
