@@ -19,18 +19,17 @@ std::unique_ptr<Window>& theWindow() {
   return window;
 }
 
-void askForContext() {
-  constexpr std::pair<SDL_GLattr, int> kAttributes[] = {
-      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
-      {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
-      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
-      {SDL_GL_RED_SIZE, 8},
-      {SDL_GL_GREEN_SIZE, 8},
-      {SDL_GL_BLUE_SIZE, 8},
-      {SDL_GL_ALPHA_SIZE, 8},
-      {SDL_GL_DEPTH_SIZE, 24},
-      {SDL_GL_STENCIL_SIZE, 8}};
-  for (const auto& [attribute, value] : kAttributes) SDL_GL_SetAttribute(attribute, value);
+void askForContext(const ContextAttributes& bits) {
+  const std::pair<SDL_GLattr, int> wanted[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+                                               {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+                                               {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+                                               {SDL_GL_RED_SIZE, bits.red},
+                                               {SDL_GL_GREEN_SIZE, bits.green},
+                                               {SDL_GL_BLUE_SIZE, bits.blue},
+                                               {SDL_GL_ALPHA_SIZE, bits.alpha},
+                                               {SDL_GL_DEPTH_SIZE, bits.depth},
+                                               {SDL_GL_STENCIL_SIZE, bits.stencil}};
+  for (const auto& [attribute, value] : wanted) SDL_GL_SetAttribute(attribute, value);
 }
 
 Size fitToScreen(Size size) {
@@ -70,14 +69,15 @@ Window::Window(std::unique_ptr<Native> native)
 
 Window::~Window() = default;
 
-Window* Window::open(const std::string& title, Size size, std::string& failure) {
+Window* Window::open(const std::string& title, Size size, const ContextAttributes& attributes,
+                     std::string& failure) {
   close();
   auto native = namesDisplay() ? std::make_unique<Native>() : nullptr;
   if (!native || !native->hasVideo || !hasDisplay()) {
     failure = "no display to open a window on";
     return nullptr;
   }
-  Window* window = create(std::move(native), title, fitToScreen(size), failure);
+  Window* window = create(std::move(native), title, fitToScreen(size), attributes, failure);
   if (!window) return nullptr;
   SDL_SetWindowMinimumSize(window->native_->window, kSmallestSide, kSmallestSide);
   window->setVsync(true);
@@ -93,7 +93,7 @@ Window* Window::openUnseen(Size size) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
   std::string failure;
-  Window* window = create(std::move(native), "", size, failure);
+  Window* window = create(std::move(native), "", size, {}, failure);
   if (!window) logLine(failure);
   return window;
 }
@@ -103,10 +103,10 @@ Window* Window::any() { return theWindow() ? theWindow().get() : openUnseen({1, 
 void Window::close() { theWindow().reset(); }
 
 Window* Window::create(std::unique_ptr<Native> native, const std::string& title, Size size,
-                       std::string& failure) {
+                       const ContextAttributes& attributes, std::string& failure) {
   constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (native->hasVideo) {
-    askForContext();
+    askForContext(attributes);
     native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       std::lround(size.width), std::lround(size.height), kFlags);
   }

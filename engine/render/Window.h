@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/base/Geometry.h"
 
 namespace mv {
@@ -15,7 +16,8 @@ class Window {
  public:
   // A resizable window of that shape, made smaller if the screen is. None without a display or GL, and
   // `failure` then says why in one line.
-  static Window* open(const std::string& title, Size size, std::string& failure);
+  static Window* open(const std::string& title, Size size, const ContextAttributes& attributes,
+                      std::string& failure);
   // One that needs no display. None, logged, without GL.
   static Window* openUnseen(Size size);
   // The open window, or else an unseen one: enough for snapshots.
@@ -40,7 +42,7 @@ class Window {
   struct Native;
   explicit Window(std::unique_ptr<Native> native);
   static Window* create(std::unique_ptr<Native> native, const std::string& title, Size size,
-                        std::string& failure);
+                        const ContextAttributes& attributes, std::string& failure);
 
   std::unique_ptr<Native> native_;
   std::unique_ptr<Renderer> renderer_;

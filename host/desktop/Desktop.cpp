@@ -35,6 +35,9 @@ void setHints() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Without a driver GLX ends the process with a page of X errors, where EGL just says no.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  setenv("EGL_LOG_LEVEL", "fatal", 0);
 }
 
 int play(Application& application, Window& window, const std::function<std::string()>& moreGamesLink) {
@@ -61,7 +64,7 @@ int runOnDesktop(Application& application, const std::function<std::string()>& m
   }
   setHints();
   std::string failure;
-  Window* window = Window::open(kTitle, kFrameSize, failure);
+  Window* window = Window::open(kTitle, kFrameSize, application.initContextAttributes(), failure);
   if (!window) return refuse(failure);
   SDL_StopTextInput();  // or an input method would take the keys
 

@@ -36,14 +36,16 @@ void MainLoop::run() {
   while (!device_.hasQuit()) away_ ? waitWhileAway() : playWhileAttended();
 }
 
+bool MainLoop::attended() const { return !away_ && !device_.hasQuit(); }
+
 void MainLoop::playWhileAttended() {
   StepPacer pacer;
-  for (auto last = Clock::now(); !away_ && !device_.hasQuit();) {
+  for (auto last = Clock::now(); attended();) {
     std::this_thread::sleep_until(last + Seconds(pacer.secondsToNextStep()));
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     const auto now = Clock::now();
     const int due = pacer.stepsFor(Seconds(now - std::exchange(last, now)).count());
-    for (int i = 0; i < due && !device_.hasQuit(); ++i) step();
+    for (int i = 0; i < due && attended(); ++i) step();
     if (due > 0) window_.present();
   }
 }

@@ -19,6 +19,7 @@ class MainLoop {
   void run();
 
  private:
+  bool attended() const;
   void playWhileAttended();
   void waitWhileAway();
   void step();

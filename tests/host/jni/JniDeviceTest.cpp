@@ -1,0 +1,129 @@
+#include "host/jni/JniDevice.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "core/bridge/BridgeAd.h"
+#include "core/events/QMEvent.h"
+#include "core/events/QMEventHelper.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Stage.h"
+#include "host/Lifecycle.h"
+#include "host/jni/JavaScope.h"
+
+namespace mv {
+namespace {
+
+using testing::ElementsAre;
+
+JavaVM* startJava() {
+  std::string texts[] = {"-Djava.class.path=" MV_CLASSES, "-Dlibrary=" MV_LIBRARY, "-Duser.language=zh",
+                         "-Xcheck:jni", "-XX:-UsePerfData"};
+  std::vector<JavaVMOption> options;
+  for (std::string& text : texts) options.push_back({text.data()});
+  JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data()};
+  JavaVM* machine = nullptr;
+  void* environment = nullptr;
+  if (JNI_CreateJavaVM(&machine, &environment, &arguments) != JNI_OK) std::abort();
+  return machine;
+}
+
+JavaVM& machine() {
+  static JavaVM* started = startJava();
+  return *started;
+}
+
+class Ear : public QMEvent {
+ public:
+  Ear() {
+    for (const char* name :
+         {events::kVideoOver, events::kVideoCancel, events::kPromotionLink, events::kPromotionPicture,
+          events::kTokenGot, events::kTokenFail, events::kBack}) {
+      addQMHandler(name, 0);
+    }
+  }
+  void onQMEvent(const tagQMEvent& event) override { heard.push_back(event.name + ":" + event.text); }
+
+  std::vector<std::string> heard;
+};
+
+class JniDeviceTest : public testing::Test {
+ protected:
+  JniDeviceTest() {
+    files().setFolders(assetsBesideProgram(), testing::TempDir());
+    takeCalls();
+  }
+  ~JniDeviceTest() override { shutDown(); }
+
+  std::string takeCalls() {
+    jmethodID method = java->GetStaticMethodID(bridge, "takeCalls", "()Ljava/lang/String;");
+    jobject calls = java->CallStaticObjectMethod(bridge, method);
+    EXPECT_FALSE(java.caught());
+    return fromJavaString(*java, calls);
+  }
+
+  std::vector<std::string> eventsRaisedBy(const char* method) {
+    BridgeAd::listenToDevice();
+    Ear* ear = make<Ear>();
+    stage().showScene(Scene::holding(ear));
+    java->CallStaticVoidMethod(bridge, java->GetStaticMethodID(bridge, method, "()V"));
+    EXPECT_FALSE(java.caught());
+    EXPECT_THAT(ear->heard, ElementsAre());
+    eventHub().update();
+    return ear->heard;
+  }
+
+  JavaScope java{machine()};
+  jclass bridge = java->FindClass("com/marblevane/BridgeJNI");
+};
+
+TEST_F(JniDeviceTest, EveryRequestReachesItsJavaMethod) {
+  BridgeAd::showAds();
+  BridgeAd::hideAds();
+  BridgeAd::showVideo();
+  BridgeAd::showInterstritial(3, 60);
+  BridgeAd::gotoMore();
+  BridgeAd::gotoLink("link");
+  BridgeAd::sendEvent("Play_2048");
+  BridgeAd::pushMessage(30, "gift");
+  BridgeAd::addLoading();
+  BridgeAd::removeLoading();
+  BridgeAd::onFacebookLogin();
+  device().share("云石🍉");
+  EXPECT_EQ(takeCalls(),
+            "showAds; hideAds; showVideo; showInterstritial 3 60; gotoMore; gotoLink link; "
+            "GASend Marblevane5 Play_2048; pushMessage gift 30; showLoading; removeLoading; loginFacebook; "
+            "share 云石🍉 3; ");
+  EXPECT_TRUE(BridgeAd::isVideoReady());
+  EXPECT_EQ(BridgeAd::getVersion(), "5.0 云石");
+  EXPECT_EQ(device().language(), "zh");
+}
+
+TEST_F(JniDeviceTest, AThreadThatJavaDoesNotKnowIsAttached) {
+  std::thread([] { device().gotoLink("from afar"); }).join();
+  EXPECT_EQ(takeCalls(), "gotoLink from afar; ");
+}
+
+TEST_F(JniDeviceTest, AMethodThatIsMissingOrThrowsDoesNothing) {
+  const JniDevice faulty(*java, java->FindClass("com/marblevane/BridgeJNI$Faulty"));
+  BridgeAd::showAds();
+  BridgeAd::gotoLink("link");
+  EXPECT_FALSE(BridgeAd::isVideoReady());
+  EXPECT_EQ(BridgeAd::getVersion(), "");
+  EXPECT_FALSE(java.caught());
+  EXPECT_EQ(takeCalls(), "");
+}
+
+TEST_F(JniDeviceTest, CallbacksFromAJavaThreadBecomeEventsOnTheMainThread) {
+  EXPECT_THAT(eventsRaisedBy("sendAllNews"),
+              ElementsAre("video_over:", "video_cancel:", "android_ads_url:link", "android_ads_img:ad.png",
+                          "FB_TOKEN_GOT:token", "FB_TOKEN_FAIL:", "FB_TOKEN_FAIL:", "android_back:"));
+}
+
+TEST_F(JniDeviceTest, NoCallbackIsLostAmongSeveralThreads) {
+  EXPECT_EQ(eventsRaisedBy("finishAThousandVideos").size(), 1000u);
+}
+
+}  // namespace
+}  // namespace mv
