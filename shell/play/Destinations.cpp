@@ -1,31 +1,31 @@
 #include "shell/play/Destinations.h"
 
 #include "core/data/GameDataManager.h"
-#include "engine/base/Log.h"
+#include "core/social/FBManager.h"
 #include "engine/scene/Stage.h"
+#include "shell/gifts/LayerVideo.h"
+#include "shell/gifts/TreasureChestLayer.h"
 #include "shell/home/GameHomeScene.h"
 #include "shell/selection/SelectGameLayer.h"
+#include "shell/social/FBLoginLayer.h"
+#include "shell/social/RankingPanel.h"
 
 namespace mv {
-namespace {
-
-Node* notBuiltYet(const std::string& screen) {
-  reportProblem("no such screen yet: " + screen);
-  return nullptr;
-}
-
-}  // namespace
 
 void goHome() { stage().showScene(GameHomeScene::createScene()); }
 
 void goToSelection() { stage().showScene(SelectGameLayer::createScene(gameData().selectionPage())); }
 
-Node* makeTreasureChest(int, Vec2, std::function<void()>) { return notBuiltYet("treasure chest"); }
+Node* makeTreasureChest(int watermelons, Vec2 position, std::function<void()> closed) {
+  auto* chest = make<TreasureChestLayer>(watermelons, position, TreasureChestLayer::Kind::Plain);
+  chest->setGameOverFunc(std::move(closed));
+  return chest;
+}
 
-Node* makeVideoReward() { return notBuiltYet("video reward"); }
+Node* makeVideoReward() { return make<LayerVideo>(nullptr, true); }
 
-Node* makeGameRanking() { return notBuiltYet("game ranking"); }
+Node* makeGameRanking() { return make<FBRankLayer>(social().getFBRankData(gameData().gameKey())); }
 
-Node* makeSocialLogin() { return notBuiltYet("social login"); }
+Node* makeSocialLogin() { return make<FBLoginLayer>(); }
 
 }  // namespace mv

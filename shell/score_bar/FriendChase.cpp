@@ -3,11 +3,11 @@
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/action/Actions.h"
-#include "engine/base/Files.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "shell/play/CurrentGame.h"
 #include "shell/score_bar/BarSpace.h"
+#include "shell/social/Portrait.h"
 
 namespace mv {
 namespace {
@@ -20,13 +20,10 @@ constexpr Vec2 kLabelOffset{0, 55};
 constexpr Color kNameColor{131, 131, 131};
 constexpr Color kPointsColor{255, 209, 0};
 constexpr int kNameBytes = 8;
-constexpr float kPortraitWidth = 82;
-constexpr const char* kDefaultPortrait = "theme/fb/face_touxiang.png";
 
 Sprite* makePortrait(const std::string& path) {
-  Sprite* portrait = make<Sprite>(!path.empty() && files().exists(path) ? path : kDefaultPortrait);
-  if (portrait->width() <= 0) portrait->setPicture(kDefaultPortrait);
-  portrait->setScale(kPortraitWidth / portrait->width());
+  auto* portrait = make<Sprite>();
+  showPortrait(*portrait, path);
   return portrait;
 }
 

@@ -1,0 +1,13 @@
+// A player's picture, as the rankings and the score bar show it.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/Sprite.h"
+
+namespace mv {
+
+// Always the same width. A file that is missing or no picture gives the default face.
+void showPortrait(Sprite& sprite, const std::string& path);
+
+}  // namespace mv

@@ -1,0 +1,215 @@
+#include <climits>
+
+#include "core/data/GameDataManager.h"
+#include "engine/base/Format.h"
+#include "shell/gifts/LayerLogin.h"
+#include "shell/gifts/LayerMail.h"
+#include "shell/gifts/LayerVideo.h"
+#include "shell/gifts/TreasureChestLayer.h"
+#include "shell/home/GameHomeScene.h"
+#include "shell/home/HomeTags.h"
+#include "tests/support/FakeServer.h"
+#include "tests/support/PlayShellTest.h"
+
+namespace mv {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int kDay = 24 * 60 * 60;
+constexpr int kClose = 200;
+constexpr Vec2 kOnCover{5, 5};
+
+class GiftsTest : public PlayShellTest {
+ protected:
+  static int balance() { return gameData().watermelons(); }
+
+  void tapTwice(const Node* node) {
+    ASSERT_TRUE(node);
+    const Vec2 place = node->worldBox().centre();
+    tap(place);
+    tap(place);
+  }
+  void tapAtHome(std::convertible_to<int> auto... tags) {
+    tap(find<Layout>()->part(tags...));
+    seconds(0.5f);
+  }
+  void dismissWindow() {
+    seconds(0.5f);
+    tap(kOnCover);
+    seconds(0.5f);
+  }
+  void openChest() {
+    ASSERT_TRUE(waitUntil([&] { return findText(TextId::OpenChest); }));
+    tapTwice(findText(TextId::OpenChest));
+    ASSERT_TRUE(waitUntil([&] { return !find<TreasureChestLayer>(); }));
+  }
+  void openMail(FakeServer& server) {
+    dismissWindow();
+    stage().showScene(GameHomeScene::createScene());
+    server.settle();
+    seconds(1.1f);
+    tapAtHome(home_tag::kFirstSlot);
+    ASSERT_TRUE(find<LayerMail>());
+  }
+  // The result screen offers the chest if a video is ready as it opens.
+  void finishRun() {
+    play().ending.showResult(0, GameOverLayer::GV_STATE::Fail);
+    seconds(2.5f);
+  }
+  void watchVideo(TextId caption) {
+    scriptedDevice().setVideoReady(true);
+    forgetLogs();
+    tap(findText(caption));
+    ASSERT_THAT(hostCalls(), Contains("showVideo"));
+    finishVideo();
+  }
+};
+
+TEST_F(GiftsTest, TheDailyGiftGrowsWithEachClaimAndPaysOnceHoweverItIsTapped) {
+  launch();
+  int total = 0;
+  const int gifts[] = {100, 150, 200, 250, 300, 350, 400, 100, 150};
+  for (int day = 0; day < 8; ++day) {
+    seconds(0.5f);
+    EXPECT_TRUE(findText(format("X%d", gifts[day])));
+    EXPECT_TRUE(findText(format("Come back tomorrow for %d melons!", gifts[day + 1])));
+    forgetLogs();
+    tapTwice(findText(TextId::Claim));
+    tap(kOnCover);
+    tap(buttonOf(find<LayerLogin>(), kClose));
+    seconds(1.2f);
+    EXPECT_EQ(timesHeard("Coin.mp3"), 10);
+    EXPECT_EQ(balance(), total);
+    total += gifts[day];
+    EXPECT_TRUE(findText(std::to_string(total)));
+    seconds(0.6f);
+    EXPECT_FALSE(find<LayerLogin>());
+    EXPECT_EQ(balance(), total);
+    restart(day == 2 ? 5 * kDay : kDay);
+  }
+}
+
+TEST_F(GiftsTest, ADismissedDailyGiftWaitsAndAClaimedOneSurvivesQuitting) {
+  dismissWindow();
+  EXPECT_FALSE(find<LayerLogin>());
+  EXPECT_EQ(balance(), 0);
+
+  tapAtHome(home_tag::kFirstSlot);
+  tap(findText(TextId::Claim));
+  restart();
+  EXPECT_EQ(balance(), 100);
+
+  emptyScene().addChild(make<LayerLogin>());
+  seconds(0.5f);
+  tap(findText(TextId::Claim));
+  seconds(0.5f);
+  EXPECT_FALSE(find<LayerLogin>());
+  EXPECT_EQ(balance(), 100);
+}
+
+TEST_F(GiftsTest, ThreeChestsADayEachOpenOnceAndOnlyAfterLanding) {
+  const struct {
+    int balance;
+    int wait;
+  } chests[] = {{50, 1800}, {150, 7200}, {350, 7200}};
+  dismissWindow();
+  for (const auto& chest : chests) {
+    forgetLogs();
+    tapAtHome(home_tag::kGiftGroup, home_tag::kGiftButton);
+    tap(windowCentre());
+    EXPECT_FALSE(heard("Boxopen"));
+    seconds(0.5f);
+    tap(kOnCover);
+    EXPECT_FALSE(heard("Boxopen"));
+    tap(windowCentre() + Vec2(120, 90));
+    tap(windowCentre());
+    EXPECT_EQ(timesHeard("Boxopen"), 1);
+    seconds(1.3f);
+    EXPECT_TRUE(findText(std::to_string(chest.balance)));
+    seconds(1.5f);
+    EXPECT_FALSE(find<TreasureChestLayer>());
+    EXPECT_NE(gameData().getTodayOnlineGift(), "");
+    restart(chest.wait);
+    steps(1);
+    EXPECT_EQ(balance(), chest.balance);
+  }
+  EXPECT_EQ(gameData().getTodayOnlineGift(), "-1");
+}
+
+TEST_F(GiftsTest, TheResultScreenPaysItsFirstVideoByChestAndTheNextByWindow) {
+  scriptedDevice().setVideoReady(true);
+  finishRun();
+  watchVideo(TextId::OpenChest);
+  seconds(1);
+  openChest();
+  EXPECT_EQ(balance(), 80);
+
+  seconds(2.5f);
+  watchVideo(TextId::WatchVideo);
+  seconds(0.6f);
+  watchVideo(TextId::WatchVideo);  // the window's own button, in the middle of the first shower
+  seconds(2);
+  EXPECT_EQ(findAll<LayerVideo>().size(), 1u);
+  EXPECT_EQ(find<Layout>(find<LayerVideo>())->part(301)->content().text, "140");
+  EXPECT_EQ(balance(), 140);
+  dismissWindow();
+  EXPECT_EQ(balance(), 140);
+}
+
+TEST_F(GiftsTest, AWatchedVideoIsPaidOnceWheneverItsWindowCloses) {
+  finishRun();
+  for (const float wait : {0.f, 0.2f, 1.f, 1.55f, 1.8f, 2.5f}) {
+    const int before = balance();
+    watchVideo(TextId::WatchVideo);
+    seconds(wait);
+    tap(kOnCover);
+    tap(kOnCover);
+    seconds(2);
+    EXPECT_FALSE(find<LayerVideo>());
+    EXPECT_EQ(balance(), before + 30) << "closed after " << wait << " s";
+  }
+}
+
+TEST_F(GiftsTest, TheWatchButtonIsGreyAndIdleUntilAVideoIsReady) {
+  int closings = 0;
+  emptyScene().addChild(make<LayerVideo>([&] { ++closings; }, false));
+  seconds(0.5f);
+  tap(findPicture("dismonds_03hui.png"));
+  EXPECT_THAT(hostCalls(), Not(Contains("showVideo")));
+  scriptedDevice().setVideoReady(true);
+  seconds(1);
+  EXPECT_TRUE(findPicture("dismonds_03.png"));
+  tapTwice(buttonOf(find<LayerVideo>(), kClose));
+  seconds(2);
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(balance(), 0);
+}
+
+TEST_F(GiftsTest, EachMailPaysOnceAndOnlyItLeavesTheList) {
+  launch();
+  FakeServer server;
+  server.addMail(1, 10, "First", "a");
+  server.addMail(2, 200, "Second", "b");
+  server.addMail(3, 0, "News", "one&nbsp;two<br>three");
+  openMail(server);
+  drag(windowCentre() - Vec2(100, 100), windowCentre() + Vec2(-100, 100), 1);
+  seconds(1);
+  tapTwice(findText(TextId::Claim));
+  EXPECT_EQ(balance(), 200);
+  EXPECT_TRUE(findText("First") && !findText("Second") && findText("one two\nthree"));
+
+  restart();
+  server.pointProgramHere();
+  openMail(server);
+  EXPECT_FALSE(findText("Second"));
+  setWatermelons(INT_MAX - 3);
+  tapTwice(findText(TextId::Claim));
+  EXPECT_TRUE(findText("News") && !findText("First") && !findText(TextId::Claim));
+  restart();
+  EXPECT_EQ(balance(), INT_MAX);
+}
+
+}  // namespace
+}  // namespace mv
