@@ -5,6 +5,7 @@
 // clang-format off
 #include "engine/scene/Scene.h"
 #include "games/physics/ball_cups/HundredBalls.h"
+#include "games/physics/basketball/BasketballLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 
 namespace mv {
@@ -12,6 +13,7 @@ namespace mv {
 std::vector<GameScene> gameTable() {
   return {
       {"100Balls", ball_cups::HundredBalls::createScene},
+      {"BasketBall", basketball::BasketballLayer::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
   };
 }

@@ -12,4 +12,5 @@
 #include "engine/scene/Stage.h"
 #include "shell/backdrop/CloudLayer.h"
 #include "shell/backdrop/UniversalLayer.h"
+#include "shell/play/Feedback.h"
 #include "shell/play/Props.h"
