@@ -5,6 +5,7 @@
 // clang-format off
 #include "engine/scene/Scene.h"
 #include "games/physics/ball_cups/HundredBalls.h"
+#include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 
@@ -13,6 +14,7 @@ namespace mv {
 std::vector<GameScene> gameTable() {
   return {
       {"100Balls", ball_cups::HundredBalls::createScene},
+      {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
   };
