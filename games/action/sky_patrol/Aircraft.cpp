@@ -46,7 +46,8 @@ void Aircraft::dive() {
 
   float wait = 0;
   if (planeState_ == E_Plane_State::Small) {
-    if (randomInt(1, kOneDrifterIn) == 1) run(moveBy(seconds, {x() > windowWidth() / 2 ? -kDrift : kDrift, 0}));
+    if (randomInt(1, kOneDrifterIn) == 1)
+      run(moveBy(seconds, {x() > windowWidth() / 2 ? -kDrift : kDrift, 0}));
     wait = static_cast<float>(random48Fraction());
   }
   run(sequence(delay(wait), moveBy(seconds, {0, -windowHeight() - height()}), removeSelf()));

@@ -81,7 +81,8 @@ void AircraftWarsGame::createPlayBullet() {
   sounds().playEffect("music/Aircraft/Birds_shoot.mp3");
   hero_->showGuns(bulletType_);
   for (const Shot& shot : hero_->shotsOf(bulletType_)) {
-    Sprite* bullet = addChildAt(make<Sprite>(themed("image/Aircraft/theme_%s/PlaneAttack_Bullet.png")), shot.from);
+    Sprite* bullet =
+        addChildAt(make<Sprite>(themed("image/Aircraft/theme_%s/PlaneAttack_Bullet.png")), shot.from);
     bullets_.add(bullet)->run(sequence(moveBy(1, shot.way), removeSelf()));
   }
 }
@@ -104,7 +105,9 @@ void AircraftWarsGame::update(float dt) {
 // At most one bird goes down in a step.
 void AircraftWarsGame::buttleCollision() {
   for (Aircraft* bird : enemies_.all()) {
-    const auto hits = [core = coreOf(*bird)](const Sprite& bullet) { return core.contains(bullet.position()); };
+    const auto hits = [core = coreOf(*bird)](const Sprite& bullet) {
+      return core.contains(bullet.position());
+    };
     while (Sprite* bullet = bullets_.first(hits)) {
       bullet->removeFromParent();
       bird->takeHit();
@@ -116,7 +119,8 @@ void AircraftWarsGame::buttleCollision() {
 }
 
 void AircraftWarsGame::propCollision() {
-  Prop* prop = props_.first([this](const Prop& p) { return p.position().distanceTo(hero_->position()) < kPropReach; });
+  Prop* prop =
+      props_.first([this](const Prop& p) { return p.position().distanceTo(hero_->position()) < kPropReach; });
   if (!prop) return;
   switch (prop->kind()) {
     case Prop::Kind::DoubleBullet: powerUp(Volley::Double); break;

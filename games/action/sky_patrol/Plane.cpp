@@ -52,7 +52,8 @@ void Plane::crash(Volley volley, std::function<void()> gone) {
 
 Vec2 Plane::checkIsOutWindow(Vec2 point) const {
   const Vec2 half = size().centre();
-  return {std::clamp(point.x, half.x, windowWidth() - half.x), std::clamp(point.y, half.y, windowHeight() - half.y)};
+  return {std::clamp(point.x, half.x, windowWidth() - half.x),
+          std::clamp(point.y, half.y, windowHeight() - half.y)};
 }
 
 }  // namespace mv::sky_patrol

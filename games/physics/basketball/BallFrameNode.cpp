@@ -14,7 +14,7 @@ constexpr Vec2 kSensorPosition{0, -98};
 constexpr Size kBodySize{10, 13};
 constexpr Material kIron{.restitution = 0.9f, .friction = 0.5f};
 
-constexpr float kTurnMargin = 100;  // px from the window's sides
+constexpr float kTurnMargin = 100;         // px from the window's sides
 constexpr float kLowestAboveMiddle = 160;  // px
 constexpr float kDiveSeconds = 4;
 
@@ -40,7 +40,8 @@ BallFrameNode::BallFrameNode(int category)
 }
 
 void BallFrameNode::addBodies() {
-  for (Vec2 end : kRimEnds) attachBody(*addChildAt(make<Node>(), end), Shape::edgeBox(kBodySize, kIron), kRimEnd);
+  for (Vec2 end : kRimEnds)
+    attachBody(*addChildAt(make<Node>(), end), Shape::edgeBox(kBodySize, kIron), kRimEnd);
   attachBody(*addChildAt(make<Node>(), kSensorPosition), Shape::edgeBox(kBodySize), hoopSensor(category_));
 }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr char kPicture[] = "image/BasketBall/Basketball_Ball.png";
 constexpr Material kRubber{.restitution = 0.7f, .friction = 0.4f};
-constexpr float kThrowSpeed = 3800;  // px/s
-constexpr float kAirDrag = 2.1f;     // per second
+constexpr float kThrowSpeed = 3800;   // px/s
+constexpr float kAirDrag = 2.1f;      // per second
 constexpr float kShrinkRate = 0.35f;  // per second, as it flies away from the player
 constexpr float kSmallestScale = 0.6f;
 constexpr float kPlungeDepth = 600;   // px below the top of the window

@@ -194,9 +194,11 @@ void BasketballLayer::addNewGuide() {
 
 void BasketballLayer::addTimeLabel() {
   timeLeft_ = kRunSeconds;
-  Sprite* frame = addChildAt(make<Sprite>("image/BasketBall/jishikuang.png"), coinLayer().position() - Vec2(0, 150));
+  Sprite* frame =
+      addChildAt(make<Sprite>("image/BasketBall/jishikuang.png"), coinLayer().position() - Vec2(0, 150));
   frame->setName(kTimeFrameName);
-  frame->addChildAt(make<Label>(format("%02d:%02d", kRunSeconds / 60, kRunSeconds % 60), 75, kWhite), {98, 45});
+  frame->addChildAt(make<Label>(format("%02d:%02d", kRunSeconds / 60, kRunSeconds % 60), 75, kWhite),
+                    {98, 45});
   frames_.front()->setTimeFrame(frame);
 }
 

@@ -30,7 +30,8 @@ void addcollisionBoard(Node& court) {
     gauge->setPosition({side.onRight ? windowWidth() : 0, 0.75f * windowHeight() - 150});
     gauge->setPercent(kFirstPercent);
 
-    Sprite* board = gauge->addChildAt(make<Sprite>("image/BasketBall/Basketball_1.png"), gauge->size().centre());
+    Sprite* board =
+        gauge->addChildAt(make<Sprite>("image/BasketBall/Basketball_1.png"), gauge->size().centre());
     board->setFlippedX(side.onRight);
     attachBody(*board, Shape::edgeBox(board->size()), side.masks);
   }

@@ -46,9 +46,8 @@ class SkyPatrolTest : public GameTest {
     std::vector<float> columns;
     for (float x = 80; x <= windowWidth() - 80; x += 16) columns.push_back(x);
     for (int step = 0; step < 7200 && !crashed() && !goal(); ++step) {
-      const auto merit = [here = plane()->position(), birds = findAll<Aircraft>(), prop = find<Prop>()](float x) {
-        return meritOf(here, x, birds, prop);
-      };
+      const auto merit = [here = plane()->position(), birds = findAll<Aircraft>(),
+                          prop = find<Prop>()](float x) { return meritOf(here, x, birds, prop); };
       flyTowards({std::ranges::max(columns, {}, merit), 150});
     }
     return goal();
@@ -134,7 +133,8 @@ TEST_F(SkyPatrolTest, EachPickUpDoesItsWorkAndTheGunsLastTenSeconds) {
 
   ASSERT_TRUE(playUntilHeard("Birds_shoot02"));
   forgetLogs();
-  ASSERT_TRUE(playUntil([&] { return plane()->movementName() == "fire single"; }, catchPropsAndKeepBirdsAway));
+  ASSERT_TRUE(
+      playUntil([&] { return plane()->movementName() == "fire single"; }, catchPropsAndKeepBirdsAway));
   EXPECT_NEAR(timesHeard("Birds_shoot.mp3"), 51, 1);
 }
 

@@ -116,7 +116,8 @@ TEST_F(BasketballTest, EveryCourtCanBeBuiltAndItsHoopsStayInReachHoweverTheyMove
     hoop->startMove(movement, 4);
     seconds(7);
     EXPECT_NE(hoop->position(), start);
-    EXPECT_TRUE(Rect(-100, windowHeight() / 2, 1.5f * windowWidth(), windowHeight() / 2).contains(hoop->position()));
+    EXPECT_TRUE(
+        Rect(-100, windowHeight() / 2, 1.5f * windowWidth(), windowHeight() / 2).contains(hoop->position()));
     EXPECT_EQ(findPictures("Basketball_Rebounded").front()->position(), hoop->position());
   }
 }
