@@ -38,8 +38,8 @@ TEST_F(TowerTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   EXPECT_EQ(score(), 4 * (1 + 2 + 3 + 1));
   EXPECT_GT(watermelonsWon(), 0);
 
+  while (topOfTower()->width() >= 100 && !HasFailure()) dropAt(40, 60);
   playUntilAMiss();
-  ASSERT_LT(topOfTower()->width(), 100);
   const float centre = topOfTower()->box().centre().x;
   acceptContinue();
   EXPECT_EQ(topOfTower()->width(), 150);

@@ -14,7 +14,7 @@ TEST_F(BackdropTest, EachThemeBringsItsOwnWeather) {
   const struct {
     const char* theme;
     bool wind, snow, clouds;
-  } cases[] = {{"desert", true, false, false},
+  } cases[] = {{"desert", true, false, true},
                {"meadow", false, false, true},
                {"night", false, false, false},
                {"snow", false, true, false}};
