@@ -15,10 +15,14 @@
 #include "shell/common/Labels.h"
 #include "shell/common/LayerMsg.h"
 #include "shell/common/ScreenLayout.h"
-#include "shell/home/Destinations.h"
+#include "shell/gifts/LayerLogin.h"
 #include "shell/home/HomeHero.h"
 #include "shell/home/HomeTags.h"
 #include "shell/selection/SelectGameLayer.h"
+#include "shell/settings/LayerSetting.h"
+#include "shell/social/FBLoginLayer.h"
+#include "shell/social/RankingPanel.h"
+#include "shell/themes/ThemeMain.h"
 
 namespace mv {
 namespace {
@@ -42,7 +46,7 @@ void goToSelection() { stage().showScene(SelectGameLayer::createScene(0), Transi
 
 void openSettings() {
   BridgeAd::sendEvent("SettingClicked");
-  home::goToSettings();
+  stage().showScene(LayerSetting::createScene());
 }
 
 }  // namespace
@@ -122,7 +126,7 @@ void GameHomeScene::addMenuButton(int tag, int captionTag, const std::string& ca
 void GameHomeScene::greetFirstVisitOfDay() {
   const std::int64_t now = wallClock().now();
   if (QMLib::InSameDay(gameData().player().lastHomeVisitTime, now)) return;
-  addChild(home::makeDailyGiftWindow());
+  addChild(make<LayerLogin>());
   gameData().player().lastHomeVisitTime = static_cast<int>(now);
   gameData().saveToServer();
 }
@@ -144,7 +148,7 @@ void GameHomeScene::showPortrait() {
 
 void GameHomeScene::openThemes() {
   redPoints_.themesOpened();
-  home::goToThemes();
+  stage().showScene(ThemeMain::createScene());
   BridgeAd::sendEvent("ThemeClicked");
 }
 
@@ -155,9 +159,9 @@ void GameHomeScene::openVipNotice() {
 
 void GameHomeScene::openFriends() {
   if (social().isLoggedIn()) {
-    addChildAt(home::makeTotalRanking(), windowCentre());
+    addChildAt(make<FBBuddyLayer>(social().getFBBuddyData()), windowCentre());
   } else {
-    addChild(home::makeSocialLogin(), kTopmostZ);
+    addChild(make<FBLoginLayer>(), kTopmostZ);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "shell/common/Buttons.h"
-#include "shell/home/Destinations.h"
+#include "shell/gifts/TreasureChestLayer.h"
 #include "shell/home/HomeTags.h"
 
 namespace mv {
@@ -60,7 +60,9 @@ void OnlineGiftButton::openChest() {
   BridgeAd::sendEvent("OnlineGiftClicked");
   const int amount = entryFor(kGiftWatermelons, gameData().player().onlineGiftsToday);
   const Vec2 counter = layout_.part(kCounter)->position();
-  screen_.addChildAt(home::makeChest(amount, counter, [this] { TreasureCallBack(); }), windowCentre());
+  auto* chest = make<TreasureChestLayer>(amount, counter, TreasureChestLayer::Kind::WithCounter);
+  chest->setGameOverFunc([this] { TreasureCallBack(); });
+  screen_.addChildAt(chest, windowCentre());
 }
 
 void OnlineGiftButton::TreasureCallBack() {

@@ -5,7 +5,8 @@
 #include "core/social/FBManager.h"
 #include "engine/layout/Layout.h"
 #include "shell/common/Buttons.h"
-#include "shell/home/Destinations.h"
+#include "shell/gifts/LayerLogin.h"
+#include "shell/gifts/LayerMail.h"
 #include "shell/home/HomeTags.h"
 
 namespace mv {
@@ -38,13 +39,13 @@ void SmallButtons::checkSmallButton() {
 
 void SmallButtons::openMail() {
   redPoints_.mailOpened();
-  screen_.addChild(home::makeMailWindow());
+  screen_.addChild(make<LayerMail>());
   BridgeAd::sendEvent("MailClick");
 }
 
 void SmallButtons::openDailyGift() {
   if (!dailyGiftWaits()) return checkSmallButton();
-  screen_.addChild(home::makeDailyGiftWindow());
+  screen_.addChild(make<LayerLogin>());
 }
 
 }  // namespace mv

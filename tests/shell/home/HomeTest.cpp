@@ -8,11 +8,16 @@
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "shell/common/LayerMsg.h"
+#include "shell/gifts/LayerLogin.h"
+#include "shell/gifts/TreasureChestLayer.h"
 #include "shell/home/FingerHint.h"
 #include "shell/home/GameHomeScene.h"
 #include "shell/home/HomeHero.h"
 #include "shell/home/HomeTags.h"
 #include "shell/selection/SelectGameLayer.h"
+#include "shell/settings/LayerSetting.h"
+#include "shell/social/FBLoginLayer.h"
+#include "shell/themes/ThemeMain.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/FakeServer.h"
 
@@ -59,6 +64,21 @@ TEST_F(HomeTest, PlayLeadsToTheSelectionOnEveryScreenTypeInBothLanguages) {
       EXPECT_FALSE(heard("BG_Christmas")) << "the menu tune goes on";
     }
   }
+}
+
+TEST_F(HomeTest, TheOtherButtonsOpenTheirScreens) {
+  const auto press = [this](int tag) {
+    open();
+    tap(button(tag));
+  };
+  press(kThemes);
+  EXPECT_TRUE(find<ThemeMain>());
+  press(kSettings);
+  EXPECT_TRUE(find<LayerSetting>());
+  press(kVip);
+  EXPECT_TRUE(find<LayerMsg>());
+  press(kFriends);
+  EXPECT_TRUE(find<FBLoginLayer>());
 }
 
 TEST_F(HomeTest, OnlyASwipeOfMoreThanTenToTheLeftLeaves) {
@@ -109,6 +129,48 @@ TEST_F(HomeTest, OnlyTapsWhileTheFingerMovesUseUpItsHints) {
   EXPECT_FALSE(finger->visible());
   revisit();
   EXPECT_FALSE(find<FingerHint>());
+}
+
+TEST_F(HomeTest, TheDailyGiftOpensOnceADayAndItsButtonStaysUntilItIsClaimed) {
+  launch();
+  EXPECT_TRUE(find<LayerLogin>());
+  restart(60);
+  EXPECT_FALSE(find<LayerLogin>());
+
+  tap(button(kFirstSlot));
+  seconds(0.5f);
+  tap(findText(gameData().getLocaleText(TextId::Claim)));
+  ASSERT_TRUE(waitUntil([this] { return !find<LayerLogin>() && !shows(kFirstSlot); }));
+  EXPECT_FALSE(shows(kSecondSlot));
+
+  restart(24 * 3600);
+  EXPECT_TRUE(find<LayerLogin>());
+  EXPECT_TRUE(shows(kFirstSlot));
+}
+
+TEST_F(HomeTest, ThreeOnlineGiftsGrowAndComeFurtherApart) {
+  open();
+  const auto tapGift = [this] { tap(layout().part(kGiftGroup, kGiftButton)); };
+  const auto takeGift = [&] {
+    const int before = gameData().watermelons();
+    tapGift();
+    EXPECT_TRUE(playUntil([this] { return !find<TreasureChestLayer>(); }, [this] { tap(windowCentre()); }));
+    EXPECT_TRUE(findText(std::to_string(gameData().watermelons())));
+    return gameData().watermelons() - before;
+  };
+
+  EXPECT_EQ(takeGift(), 50);
+  EXPECT_TRUE(findText("00:30:00"));
+  tapGift();
+  EXPECT_FALSE(find<TreasureChestLayer>());
+  restart(1801);
+  EXPECT_EQ(takeGift(), 100);
+  EXPECT_TRUE(findText("02:00:00"));
+  restart(7201);
+  EXPECT_EQ(takeGift(), 200);
+  for (const int tag : {kGiftGroup, kGiftReadyMark, kGiftReadyText, kCountdownMark, kCountdown}) {
+    EXPECT_FALSE(shows(tag)) << tag;
+  }
 }
 
 TEST_F(HomeTest, MailTakesTheFirstSlotAndItsRedPointPassesToTheThemes) {
