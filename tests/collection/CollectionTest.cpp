@@ -79,6 +79,7 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     player_.liftFingers();
     ASSERT_TRUE(waitUntil([this] { return continueIsOffered() || resultIsShown(); }));
     seconds(1.5f);
+    if (!runHasEnded()) return;  // a last random tap took the offer as it appeared
     ASSERT_EQ(findAll<ResurrectionLayer>().size() + findAll<GameOverLayer>().size(), 1u);
     if (resultIsShown()) {
       begin(GetParam());
