@@ -23,9 +23,9 @@ Action createWithStrength(float seconds, float strengthX, float strengthY) {
   });
 }
 
-Action rattle(Vec2 unit) {
+Action rattle(Vec2 unit, std::initializer_list<float> sizes) {
   std::vector<Action> jolts;
-  for (float size : {6, -6, 5, -5, 4, -4, 3, -3, 2, -2}) jolts.push_back(moveBy(0.04f, unit * size));
+  for (float size : sizes) jolts.push_back(moveBy(0.04f, unit * size));
   return sequence(std::move(jolts));
 }
 

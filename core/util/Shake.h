@@ -1,6 +1,8 @@
 // Actions that jitter a node around its position, ever more widely, and then put it back.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/action/Action.h"
 #include "engine/base/Geometry.h"
 
@@ -10,7 +12,7 @@ namespace mv::Shake {
 Action create(float seconds, float strength);
 Action createWithStrength(float seconds, float strengthX, float strengthY);
 
-// Five jolts out and back in 0.4 s, of 6, 5, 4, 3 and 2 times `unit`.
-Action rattle(Vec2 unit);
+// Moves of 0.04 s each, by so many times `unit`. They should add up to nothing.
+Action rattle(Vec2 unit, std::initializer_list<float> sizes = {6, -6, 5, -5, 4, -4, 3, -3, 2, -2});
 
 }  // namespace mv::Shake

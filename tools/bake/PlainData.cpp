@@ -11,9 +11,10 @@ void planPlainData(Plan& plan) {
     if (!paths) return plan.fail("\"bake\" must say where it goes");
     JsonValue data(*entry, document.GetAllocator());
     data.EraseMember("bake");
+    const JsonValue* root = member(data, "root");
     for (const JsonValue* path : oneOrMany(*paths)) {
       if (!path->IsString()) return plan.fail("\"bake\" must be a path or a list of paths");
-      plan.write(path->GetString(), toText(data));
+      plan.write(path->GetString(), toText(root ? *root : data));
     }
   }
 }
