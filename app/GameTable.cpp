@@ -7,6 +7,7 @@
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
+#include "games/timing/cube_stairs/FailGame.h"
 #include "games/timing/tower/TowerBoxGame.h"
 
 namespace mv {
@@ -16,6 +17,7 @@ std::vector<GameScene> gameTable() {
       {"100Balls", ball_cups::HundredBalls::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
+      {"Stepdown", cube_stairs::FailGame::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
   };
 }

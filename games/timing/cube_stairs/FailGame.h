@@ -1,0 +1,55 @@
+// Cube stairs: the hopper bounds down an endless staircase by itself, and a tap turns it away from holes and
+// edges.
+#pragma once
+
+#include "games/timing/cube_stairs/Hopper.h"
+#include "games/timing/cube_stairs/Staircase.h"
+#include "shell/play/GameLayer.h"
+
+namespace mv::cube_stairs {
+
+class FailGame : public GameLayer {
+ public:
+  static Scene* createScene();
+  FailGame();
+
+  // Not wired to anything: a restart button's handler, and the end of a one-off animation.
+  static void onItemChoiceEvt(TouchPhase phase);
+  static void playerAttavckEndCallBack(Skeleton& animation);
+
+ private:
+  // What starts afresh after a continue.
+  struct Life {
+    int hops = 0;
+    int column = kMiddleColumn;
+    int direction = -1;  // -1 left, +1 right
+    bool turnPending = false;
+    bool started = false;
+    bool hopping = false;
+  };
+
+  void loadEffect();
+  void addPlayer(float raisedBy);
+  void onTouch();
+  void update(float dt) override;
+
+  void jumpAction();
+  void actionCallBack();
+  void coinCollision();
+  void rewardStar(Sprite& star);
+
+  void jumpFail();
+  void shakeScene(float strength);
+  void gameOver();
+  void recoveryGame();
+
+  Node* worldNode_ = nullptr;
+  Staircase* staircase_ = nullptr;
+  Hopper* player_ = nullptr;
+  Life life_;
+  int bestHops_ = 0;
+  float fallOffset_ = 0;  // px
+  bool dead_ = false;
+};
+
+}  // namespace mv::cube_stairs
