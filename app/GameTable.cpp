@@ -8,6 +8,7 @@
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/timing/cube_stairs/FailGame.h"
+#include "games/timing/lumberjack/TimberManLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 
 namespace mv {
@@ -19,6 +20,7 @@ std::vector<GameScene> gameTable() {
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
+      {"Timberman", lumberjack::TimberManLayer::createScene},
   };
 }
 
