@@ -45,7 +45,10 @@ void Hands::setPinKey(bool down) {
 }
 
 void Hands::setMirrorKey(bool down) {
-  down ? press(kMirror, {windowWidth() - pointer_.x, pointer_.y}) : lift(kMirror);
+  if (!down) return lift(kMirror);
+  // From where the mouse took hold, so that steering a joystick does not carry this off its button.
+  const Vec2 origin = down_.contains(kMouse) ? down_[kMouse].start : pointer_;
+  press(kMirror, {windowWidth() - origin.x, origin.y});
 }
 
 void Hands::cancelAll() {
@@ -64,7 +67,7 @@ void Hands::press(Key key, Vec2 position) {
   const bool onBars = !Rect({}, windowSize()).contains(position);
   if (onBars || down_.contains(key)) return;
   const int number = lowestFreeNumber();
-  down_[key] = {number, position};
+  down_[key] = {number, position, position};
   sink_(TouchPhase::Began, number, position);
 }
 

@@ -35,6 +35,7 @@ class Hands {
   struct Finger {
     int number = 0;
     Vec2 position;
+    Vec2 start;
   };
   static constexpr Key kMouse{Source::Mouse, 0};
   static constexpr Key kPinned{Source::Pinned, 0};

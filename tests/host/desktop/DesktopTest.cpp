@@ -52,11 +52,11 @@ TEST_F(HandsTest, ShiftKeepsAFingerDownWhileTheMouseGoesOn) {
 TEST_F(HandsTest, SpaceIsASecondFingerAcrossFromThePointerAndLeavingCancelsBoth) {
   hands.movePointer({120, 160});
   hands.setButton(true);
-  hands.setMirrorKey(true);
   hands.movePointer({60, 160});
+  hands.setMirrorKey(true);
   hands.cancelAll();
   hands.setButton(false);
-  EXPECT_THAT(touches, ElementsAre("down 0 120,160", "down 1 520,160", "move 0 60,160", "cancel 0 60,160",
+  EXPECT_THAT(touches, ElementsAre("down 0 120,160", "move 0 60,160", "down 1 520,160", "cancel 0 60,160",
                                    "cancel 1 520,160"));
 }
 
