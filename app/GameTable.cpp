@@ -4,6 +4,8 @@
 
 // clang-format off
 #include "engine/scene/Scene.h"
+#include "games/action/cave_copter/HellyCopterLayer.h"
+#include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
@@ -21,6 +23,9 @@ std::vector<GameScene> gameTable() {
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
+      {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
+      {"Stack", tower::TowerBoxGame::createScene},
+      {"WireBounce", wire_bouncer::WireBounceLayer::createScene},
   };
 }
 
