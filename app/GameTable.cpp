@@ -24,7 +24,6 @@ std::vector<GameScene> gameTable() {
       {"Stack", tower::TowerBoxGame::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
-      {"Stack", tower::TowerBoxGame::createScene},
       {"WireBounce", wire_bouncer::WireBounceLayer::createScene},
   };
 }
