@@ -11,6 +11,8 @@
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/timing/cube_stairs/FailGame.h"
 #include "games/timing/lumberjack/TimberManLayer.h"
+#include "games/physics/hill_car/Car.h"
+#include "games/physics/loop_drive/LoopDriveLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 
 namespace mv {
@@ -21,6 +23,8 @@ std::vector<GameScene> gameTable() {
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
+      {"Car", hill_car::Car::createScene},
+      {"LoopDrive", loop_drive::LoopDriveLayer::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
