@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
+#include "games/board/quick_sums/CalculateLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
@@ -22,6 +23,7 @@ std::vector<GameScene> gameTable() {
       {"100Balls", ball_cups::HundredBalls::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
+      {"Calculate", quick_sums::CalculateLayer::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
       {"LoopDrive", loop_drive::LoopDriveLayer::createScene},
