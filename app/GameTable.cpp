@@ -15,6 +15,7 @@
 #include "games/physics/hill_car/Car.h"
 #include "games/physics/loop_drive/LoopDriveLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
+#include "modes/fruit_cut/Mode64.h"
 
 namespace mv {
 
@@ -24,6 +25,7 @@ std::vector<GameScene> gameTable() {
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
+      {"ModeFruitCut64", fruit_cut::Mode64::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
       {"LoopDrive", loop_drive::LoopDriveLayer::createScene},

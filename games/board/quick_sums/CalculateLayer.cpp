@@ -25,8 +25,9 @@ struct Glyph {
 };
 
 constexpr Glyph kGlyphs[] = {
-    {'1', "1", kDigitColor},   {'2', "2", kDigitColor},   {'3', "3", kDigitColor},        {'+', "jia", kSignColor},
-    {'-', "jian", kSignColor}, {'=', "deng", kSignColor}, {'?', "q", kQuestionMarkColor},
+    {'1', "1", kDigitColor},        {'2', "2", kDigitColor},   {'3', "3", kDigitColor},
+    {'+', "jia", kSignColor},       {'-', "jian", kSignColor}, {'=', "deng", kSignColor},
+    {'?', "q", kQuestionMarkColor},
 };
 
 Node* createQuestionPic(const std::string& text) {
@@ -68,7 +69,8 @@ void CalculateLayer::addBoard() {
 void CalculateLayer::addButtons() {
   for (int digit = 1; digit <= kLargestDigit; ++digit) {
     const Vec2 place{windowWidth() / 2, windowHeight() - kFirstButtonDrop - (digit - 1) * kButtonPitch};
-    auto* button = make<AnswerButton>(digit, [this] { startPlay(); }, [this, digit] { choose(digit); });
+    auto* button = make<AnswerButton>(
+        digit, [this] { startPlay(); }, [this, digit] { choose(digit); });
     buttons_.push_back(addChildAt(button, place));
   }
 }

@@ -1,0 +1,25 @@
+// Where the game's pictures and effects are, and the flourishes that fruits and the pomegranate share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace mv::fruit_cut {
+
+inline constexpr char kCutSound[] = "music/ModeFruitCut64/Fruits_incision.mp3";
+
+inline std::string artFile(std::string_view name) { return "image/FruitsCutRes/" + std::string(name); }
+inline std::string fruitPicture(std::string_view name) {
+  return artFile("Fruits_" + std::string(name) + ".png");
+}
+
+// A whole number of hundredths, both bounds included.
+float randomPercent(int least, int most);
+
+// The flash of the blade at a cut.
+void addDaoGuang(Node& layer, Vec2 point);
+void splashJuice(Node& layer, std::string_view juiceFile, Vec2 point, float scale, int z);
+
+}  // namespace mv::fruit_cut
