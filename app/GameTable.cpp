@@ -10,6 +10,7 @@
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
+#include "games/physics/shaft_climb/TowerDashLayer.h"
 #include "games/timing/cube_stairs/FailGame.h"
 #include "games/timing/lumberjack/TimberManLayer.h"
 #include "games/physics/hill_car/Car.h"
@@ -33,6 +34,7 @@ std::vector<GameScene> gameTable() {
       {"Timberman", lumberjack::TimberManLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
       {"WireBounce", wire_bouncer::WireBounceLayer::createScene},
+      {"TowerDash", shaft_climb::TowerDashLayer::createScene},
   };
 }
 
