@@ -10,6 +10,7 @@
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
+#include "games/physics/pivot_climber/ClimberGame.h"
 #include "games/physics/shaft_climb/TowerDashLayer.h"
 #include "games/timing/cube_stairs/FailGame.h"
 #include "games/timing/lumberjack/TimberManLayer.h"
@@ -27,6 +28,7 @@ std::vector<GameScene> gameTable() {
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
+      {"Climber", pivot_climber::ClimberGame::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
       {"LoopDrive", loop_drive::LoopDriveLayer::createScene},

@@ -128,7 +128,8 @@ void Shaft::dress(Node& part) {
 void Shaft::drawPickup(Node& spot) {
   const bool star = pickupBag_.Next() == kStarDraw;
   if (!star && pickupBag_.Next() != kWatermelonDraw) return;
-  Node* pickup = spot.parent()->addChildAt(make<Sprite>(star ? kStarPicture : kWatermelonPicture), spot.position());
+  Node* pickup =
+      spot.parent()->addChildAt(make<Sprite>(star ? kStarPicture : kWatermelonPicture), spot.position());
   attachFloatingCircle(*pickup, star ? kStar : kWatermelon);
   pickup->run(bobbing(1, 20));
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr Vec2 kGravity{0, -2000};
 constexpr float kSubStep = 1.f / 180;  // s
 constexpr int kSubSteps = 3;
-constexpr float kLowestY = 300;  // in the shaft
+constexpr float kLowestY = 300;   // in the shaft
 constexpr float kShownAtY = 350;  // in the window
 constexpr float kPointHeight = 600;
 
@@ -148,19 +148,11 @@ void TowerDashLayer::onContact(const Contact& contact) {
 
 void TowerDashLayer::onClimberTouches(Node& thing, int category) {
   switch (category) {
-    case kFloor.category:
-      return land();
-    case kFixedHazard.category:
-      return gameOver();
-    case kSlidingBlade.category:
-      gameOver();
-      break;
-    case kWatermelon.category:
-      collectWatermelon(thing.worldPosition());
-      break;
-    case kStar.category:
-      collectStar(thing.worldPosition());
-      break;
+    case kFloor.category: return land();
+    case kFixedHazard.category: return gameOver();
+    case kSlidingBlade.category: gameOver(); break;
+    case kWatermelon.category: collectWatermelon(thing.worldPosition()); break;
+    case kStar.category: collectStar(thing.worldPosition()); break;
   }
   thing.removeFromParent();
 }

@@ -50,7 +50,8 @@ struct Flight {
       if (i < swing.hold) velocity = Vec2(side * 0.66f, 0.75f) * pull;
       if (i == swing.hold) velocity = Vec2(side, 3).normalized() * pull;
       const Rect room = Rect::around(place, {46 + 2 * berth, 55 + 2 * berth});
-      safe = safe && std::ranges::none_of(hazards, [&](const Hazard& h) { return h.at(step).intersects(room); });
+      safe =
+          safe && std::ranges::none_of(hazards, [&](const Hazard& h) { return h.at(step).intersects(room); });
     }
     return safe;
   }
@@ -91,9 +92,11 @@ class ShaftClimbTest : public GameTest {
     blade.left = -1000;
     blade.right = 2000;
     for (const Hazard& wall : hazards) {
-      if (wall.slide != 0 || wall.box.top() < blade.box.bottom() || wall.box.bottom() > blade.box.top()) continue;
+      if (wall.slide != 0 || wall.box.top() < blade.box.bottom() || wall.box.bottom() > blade.box.top())
+        continue;
       if (wall.box.x < blade.box.x) blade.left = std::max(blade.left, wall.box.right() + blade.box.width / 2);
-      if (wall.box.x > blade.box.x) blade.right = std::min(blade.right, wall.box.left() - blade.box.width / 2);
+      if (wall.box.x > blade.box.x)
+        blade.right = std::min(blade.right, wall.box.left() - blade.box.width / 2);
     }
   }
 
@@ -181,11 +184,11 @@ TEST_F(ShaftClimbTest, EveryStageCanBeClimbedInOneLife) {
     ASSERT_NO_FATAL_FAILURE(climbTo(line * Shaft::kLineHeight));
     climbed.insert(shaft->getStageId(line));
     ASSERT_LT(line, 200);
-    for (const Node* blade : findPictures("Obstacle_1")) ASSERT_LT(std::abs(blade->x()), 245) << "no wall turned it";
+    for (const Node* blade : findPictures("Obstacle_1"))
+      ASSERT_LT(std::abs(blade->x()), 245) << "no wall turned it";
     ASSERT_LE(findAll<Layout>(shaft).size(), 3u);
   }
   EXPECT_TRUE(heard("Stars"));
-
 }
 
 TEST_F(ShaftClimbTest, EveryStageHasSpotsThatAreSafeToBeRevivedAt) {
