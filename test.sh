@@ -16,4 +16,4 @@ fi
 install_packages game tests
 configure "$preset" "$folder" ON
 cmake --build "$folder"
-ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 600 "$@"

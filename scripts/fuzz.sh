@@ -11,8 +11,18 @@ clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-
   core/config/ConfigFile.cpp core/data/SavedRecord.cpp core/social/{ServerReplies,SocialRecords}.cpp \
   core/util/QMLib.cpp engine/base/{Files,Json,Log,Ref,Singleton}.cpp
 
-for seeds in tests/fuzz/seeds/*; do
-  target=$(basename "$seeds")
+fuzz() {
+  local target=$1
   mkdir -p "$out/$target"
-  FUZZ_TARGET=$target $out/fuzzer -max_total_time="${1:-30}" -artifact_prefix="$out/$target-" "$out/$target" "$seeds"
+  FUZZ_TARGET=$target $out/fuzzer -max_total_time="$seconds" -artifact_prefix="$out/$target-" \
+    "$out/$target" "tests/fuzz/seeds/$target" 2>"$out/$target.log" || { cat "$out/$target.log"; return 1; }
+  echo "$target: $(tail -n 1 "$out/$target.log")"
+}
+
+seconds=${1:-30}
+jobs=()
+for seeds in tests/fuzz/seeds/*; do
+  fuzz "$(basename "$seeds")" &
+  jobs+=($!)
 done
+for job in "${jobs[@]}"; do wait "$job"; done

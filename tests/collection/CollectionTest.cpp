@@ -18,6 +18,7 @@ namespace {
 
 constexpr Size kScreens[] = {{640, 960}, {640, 1136}, {768, 1024}};
 constexpr const char* kThemes[] = {"desert", "meadow", "coast", "snow", "night"};
+constexpr int kStepsBetweenBreaks = 1000;
 constexpr int kResumeButton = 200;
 constexpr int kQuitButton = 201;
 
@@ -108,7 +109,19 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     ASSERT_TRUE(waitUntil([this] { return !find<LayerPause>(); }, 2));
   }
 
+  // By turns under the pause window and in the background.
+  void takeABreak() {
+    if (++breaks_ % 2) {
+      ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
+      return pressInPauseWindow(kResumeButton);
+    }
+    enterBackground();
+    seconds(3);
+    enterForeground();
+  }
+
  private:
+  int breaks_ = 0;
   RandomPlayer player_{1};
   int offers_ = 0;
 };
@@ -117,7 +130,10 @@ TEST_P(CollectionTest, TakesRandomPlayOnEveryScreen) {
   for (int run = 0; run < 3; ++run) {
     launchFor(run);
     begin(GetParam());
-    playAtRandom(stepsOfRandomPlay());
+    for (int played = 0; played < stepsOfRandomPlay() && !HasFailure(); played += kStepsBetweenBreaks) {
+      playAtRandom(kStepsBetweenBreaks);
+      takeABreak();
+    }
     EXPECT_THAT(takeProblems(), testing::IsEmpty());
   }
 }

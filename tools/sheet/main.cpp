@@ -8,11 +8,9 @@
 #include "core/config/DataConfig.h"
 #include "engine/render/Snapshot.h"
 #include "engine/scene/Stage.h"
-#include "shell/play/GameLayer.h"
-#include "shell/play/ResurrectionLayer.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
-#include "tools/drive/SceneSearch.h"
+#include "tools/drive/Runs.h"
 
 namespace mv {
 namespace {
@@ -25,23 +23,12 @@ constexpr int kLongestPlay = 7 * kStepsPerSecond;
 constexpr int kStepsOfDying = 130;  // from the fatal moment to the first window, at the most
 constexpr int kSeedsToTry = 12;
 
-template <class T>
-T* findInScene() {
-  for (Node* node : subtreeOf(stage().scene())) {
-    if (T* match = dynamic_cast<T*>(node)) return match;
-  }
-  return nullptr;
-}
-
 // Returns how many steps the run lasted.
 int play(Harness& harness, const std::string& key, int seed, int steps) {
-  harness.startGame(key);
-  harness.step();
-  if (auto* bar = findInScene<CoinLayer>()) bar->closeHelpWin();
-  for (int step = 0; step < kStepsPerSecond / 2; ++step) harness.step();
+  openGame(harness, key);
   RandomPlayer player(seed);
   for (int step = 0; step < steps; ++step) {
-    if (findInScene<ResurrectionLayer>() || findInScene<GameOverLayer>()) return step;
+    if (runIsOver()) return step;
     player.act();
     harness.step();
   }
@@ -81,10 +68,7 @@ bool writeSheet(const std::string& file, const std::string& theme, std::vector<s
     const Harness harness({});
     for (const tagDataThemes& record : config().themes())
       themes.push_back(theme == "all" ? record.key : theme);
-    const bool everyGame = keys.empty();
-    for (const tagDataGameMode& game : config().games()) {
-      if (everyGame && game.key != kComingSoonKey) keys.push_back(game.key);
-    }
+    if (keys.empty()) keys = listedKeys();
   }
   const int count = static_cast<int>(keys.size());
   Bitmap sheet(std::min(count, kColumns) * (kCellWidth + kGap) + kGap,

@@ -1,0 +1,141 @@
+// The program when the world is against it: killed in mid-play, or with nowhere to save.
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/data/GameDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/store/Store.h"
+#include "tests/support/GameTest.h"
+#include "tools/drive/Harness.h"
+#include "tools/drive/RandomPlayer.h"
+#include "tools/drive/Runs.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+int totalPlays() {
+  int plays = 0;
+  for (const auto& [key, game] : gameData().games()) plays += game.playCount;
+  return plays;
+}
+
+// Goes from game to game for ever, and tells the pipe how many plays it has saved.
+[[noreturn]] void playUntilKilled(const LaunchOptions& options, int pipe) {
+  Harness harness(options);
+  const std::vector<std::string> keys = listedKeys();
+  RandomPlayer player(options.seed);
+  for (std::size_t turn = options.seed;; ++turn) {
+    openGame(harness, keys[turn % keys.size()]);
+    const int plays = totalPlays();
+    if (write(pipe, &plays, sizeof plays) < 0) _exit(1);
+    for (int step = 0; step < 120; ++step) {
+      player.act();
+      harness.step();
+      if (step % 4 == 0) gameData().addWatermelons(1);
+    }
+  }
+}
+
+// While one lives, file permissions hold for root too.
+class NoPrivilege {
+ public:
+  NoPrivilege() {
+    syscall(SYS_capget, &header_, sets_);
+    __user_cap_data_struct lowered[] = {sets_[0], sets_[1]};
+    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header_, lowered);
+  }
+  ~NoPrivilege() { syscall(SYS_capset, &header_, sets_); }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct sets_[2]{};
+};
+
+class HardshipTest : public GameTest {
+ protected:
+  HardshipTest() {
+    options.dataFolder = testing::TempDir() + "hardship-" + std::to_string(getpid());
+    fs::create_directories(options.dataFolder);
+    setLogSink([this](std::string_view line) { log += line; });
+  }
+  ~HardshipTest() override {
+    setLogSink({});
+    fs::permissions(options.dataFolder, fs::perms::owner_all);
+    fs::remove_all(options.dataFolder);
+  }
+
+  void playATowerToItsResult() {
+    begin("Stack");
+    ASSERT_TRUE(playUntil([this] { return resultIsShown(); }, [this] { hold(windowCentre(), 0.3f); }));
+    expectResult();
+  }
+
+  std::string log;
+};
+
+TEST_F(HardshipTest, TheRecordIsWholeWheneverTheProcessIsKilled) {
+  const char* wanted = std::getenv("MV_SOAK_KILLS");
+  std::mt19937 chance(1);
+  for (int left = wanted ? std::atoi(wanted) : 12; left > 0; --left) {
+    options.seed = left;
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::fflush(stdout);
+    const pid_t player = fork();
+    if (player == 0) playUntilKilled(options, ends[1]);
+    close(ends[1]);
+
+    int acknowledged = 0;
+    ASSERT_GT(read(ends[0], &acknowledged, sizeof acknowledged), 0);
+    usleep(chance() % 20'000);  // only to spread the kills over what the player does
+    kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+    while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) {
+    }
+    close(ends[0]);
+
+    const Harness survivor(options);
+    ASSERT_EQ(store().text("MyData"), gameData().getSavedData());
+    ASSERT_GE(totalPlays(), acknowledged);
+  }
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("damaged")));
+}
+
+TEST_F(HardshipTest, WithTheDiskFullTheGamePlaysOnAndSaysSo) {
+  launch();
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto handler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  playATowerToItsResult();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, handler);
+  EXPECT_THAT(log, testing::HasSubstr("cannot save MyData"));
+
+  // With room again, the next save carries all that was held back.
+  gameData().addWatermelons(1);
+  const std::string record = gameData().getSavedData();
+  restart();
+  EXPECT_EQ(store().text("MyData"), record);
+}
+
+TEST_F(HardshipTest, WithAReadOnlyFolderTheGamePlaysOnAndSaysSo) {
+  fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
+  const NoPrivilege asAnyUser;
+  playATowerToItsResult();
+  EXPECT_THAT(log, testing::HasSubstr("cannot open the store"));
+}
+
+}  // namespace
+}  // namespace mv
