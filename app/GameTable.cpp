@@ -16,6 +16,8 @@
 #include "games/timing/lumberjack/TimberManLayer.h"
 #include "games/physics/hill_car/Car.h"
 #include "games/physics/loop_drive/LoopDriveLayer.h"
+#include "games/timing/ring_dash/DashLayer.h"
+#include "games/timing/ring_hopper/CircleSpinnerLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/fruit_cut/Mode64.h"
 
@@ -32,6 +34,8 @@ std::vector<GameScene> gameTable() {
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
       {"LoopDrive", loop_drive::LoopDriveLayer::createScene},
+      {"CircleSpinner", ring_hopper::CircleSpinnerLayer::createScene},
+      {"OneMoreDash", ring_dash::DashLayer::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
