@@ -8,6 +8,8 @@
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
+#include "games/action/pad_hopper/HopLayer.h"
+#include "games/physics/jelly_gates/JellyJumpGame.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/physics/pivot_climber/ClimberGame.h"
@@ -28,6 +30,8 @@ std::vector<GameScene> gameTable() {
       {"100Balls", ball_cups::HundredBalls::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
+      {"Hop", pad_hopper::HopLayer::createScene},
+      {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
       {"Climber", pivot_climber::ClimberGame::createScene},
