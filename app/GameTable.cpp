@@ -20,6 +20,7 @@
 #include "games/physics/loop_drive/LoopDriveLayer.h"
 #include "games/timing/ring_dash/DashLayer.h"
 #include "games/timing/ring_hopper/CircleSpinnerLayer.h"
+#include "games/timing/javelin/Thorw2RioLayer.h"
 #include "games/timing/rope_swing/Swing.h"
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/fruit_cut/Mode64.h"
@@ -43,6 +44,7 @@ std::vector<GameScene> gameTable() {
       {"OneMoreDash", ring_dash::DashLayer::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Swing", rope_swing::Swing::createScene},
+      {"throwzrio", javelin::Thorw2RioLayer::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
       {"WireBounce", wire_bouncer::WireBounceLayer::createScene},

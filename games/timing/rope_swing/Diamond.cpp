@@ -31,9 +31,7 @@ void Diamond::onupdate(float dt, const SPlayer& player) {
       shift({0, -fallSpeed_ * dt});
       if (fallSpeed_ > kLastFallSpeed) melonState_ = MelonState::Gone;
       break;
-    case MelonState::Gone:
-      setOpacity(0);
-      break;
+    case MelonState::Gone: setOpacity(0); break;
   }
 }
 
