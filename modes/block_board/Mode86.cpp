@@ -1,0 +1,119 @@
+#include "modes/block_board/Mode86.h"
+
+#include "shell/play/Kit.h"
+
+namespace mv::block_board {
+namespace {
+
+constexpr char kLandingEffect[] = "1010_tx_fang";
+constexpr char kRowEffect[] = "1010_tx_xiaochu1";
+constexpr char kColumnEffect[] = "1010_tx_xiaochu2";
+
+constexpr float kScoringDelay = 0.1f;  // s
+// Seconds until the game looks whether a move is left.
+constexpr float kCheckAfterDeal = 0.5f;
+constexpr float kCheckAfterLines = 0.65f;
+constexpr float kCheckSoon = 0.04f;
+
+constexpr int kWindowZ = 200;
+
+Vec2 boardCentre() {
+  constexpr float kAboveMiddle = 70;
+  constexpr float kShortScreenDrop = 45;
+  const float shift = byScreen(30 - kShortScreenDrop, 0.f, 10 - kShortScreenDrop);
+  return windowCentre() + Vec2(0, kAboveMiddle + shift);
+}
+
+}  // namespace
+
+Scene* Mode86::createScene() { return Scene::holding(make<Mode86>()); }
+
+Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
+  for (const char* effect : {kLandingEffect, kRowEffect, kColumnEffect}) {
+    useSkeleton(format("image/Mode1010_86/%s.ExportJson", effect));
+  }
+  addChild(UniversalLayer::create());
+  addScoreBar({.z = 110});
+  listen({.began = [this](const Touch&) {
+    startPlay();
+    return true;
+  }});
+  Wbody();
+}
+
+void Mode86::Wbody() {
+  if (const int saved = getScoreFromUserdefault()) setScore(saved);
+  board_ = addChildAt(make<Board>([this](Vec2 melon) { collectWatermelon(melon); }), boardCentre(), 1);
+  Tray::Handlers handlers{.touched = [this] { startPlay(); },
+                          .landed = [this](const Piece& piece) { showLanding(piece); },
+                          .placed = [this](const Piece& piece, Cell target) { pieceDataChange(piece, target); }};
+  tray_ = addChild(make<Tray>(*board_, std::move(handlers)), 1);
+  deal();
+}
+
+void Mode86::deal(bool singleCellFirst) {
+  tray_->initDownLayerData(singleCellFirst);
+  checkAfter(kCheckAfterDeal);
+}
+
+void Mode86::showLanding(const Piece& piece) {
+  for (const Sprite* block : piece.blocks()) {
+    addChildAt(effects().playOnce(kLandingEffect), block->worldPosition())->setColor(piece.tintOf(*block));
+  }
+}
+
+void Mode86::pieceDataChange(const Piece& piece, Cell target) {
+  rushScore(static_cast<int>(piece.offsets().size()));
+  board_->place(piece, target);
+  ++unscoredPlacements_;
+  run(sequence(delay(kScoringDelay),
+               call([this, offsets = piece.offsets(), target] { checkGetScore(offsets, target); })));
+}
+
+void Mode86::checkGetScore(const Offsets& offsets, Cell target) {
+  --unscoredPlacements_;
+  const std::vector<Line> lines = board_->grid().fullLines(offsets, target);
+  for (const Line& line : lines) {
+    sounds().playEffect("music/1010/1010_list.mp3");
+    showSweep(line);
+    board_->changePieceState(line);
+    rushScore(pointsPerLine(static_cast<int>(lines.size())));
+  }
+
+  if (!tray_->isEmpty()) return checkAfter(lines.empty() ? kCheckSoon : kCheckAfterLines);
+  clearDownLayerData();
+  deal();
+}
+
+// A row is swept from its left edge, a column from its top.
+void Mode86::showSweep(const Line& line) {
+  const bool row = line.kind == Line::Kind::Row;
+  const Vec2 start = row ? board_->worldPositionOf(line.cell(0)) - Vec2(kCellSize / 2, 0)
+                         : board_->worldPositionOf(line.cell(kBoardSide - 1)) + Vec2(0, kCellSize / 2);
+  addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, 100);
+}
+
+void Mode86::rushScore(int points) { setScore(saturatingSum(score(), points)); }
+
+// There is one pending check at most, so a game cannot end twice.
+void Mode86::checkAfter(float seconds) {
+  after(seconds, "check", [this] { checkFunc(); });
+}
+
+void Mode86::checkFunc() {
+  // Cells that are about to come free must not count against the player.
+  if (unscoredPlacements_ > 0 || board_->isClearing()) return checkAfter(kCheckSoon);
+  if (tray_->hasMove()) return;
+
+  tray_->shakePieces();
+  sounds().playEffect("music/Card_error.mp3");
+  showBanner(TextId::NoRoomLeft, E_SoundType::Error, kWindowZ,
+             [this] { continueOrFinish([this] { recoveryGame(); }); });
+}
+
+void Mode86::recoveryGame() {
+  clearDownLayerData();
+  deal(/*singleCellFirst=*/true);
+}
+
+}  // namespace mv::block_board

@@ -1,0 +1,33 @@
+// Block Fit: drag pieces onto the board to fill rows and columns, until none of the tray's pieces fits.
+#pragma once
+
+#include "modes/block_board/Tray.h"
+#include "shell/play/GameLayer.h"
+
+namespace mv::block_board {
+
+class Mode86 : public GameLayer {
+ public:
+  static Scene* createScene();
+  Mode86();
+
+ private:
+  void Wbody();
+  void deal(bool singleCellFirst = false);
+
+  void showLanding(const Piece& piece);
+  void pieceDataChange(const Piece& piece, Cell target);
+  void checkGetScore(const Offsets& offsets, Cell target);
+  void showSweep(const Line& line);
+  void rushScore(int points);
+
+  void checkAfter(float seconds);
+  void checkFunc();
+  void recoveryGame();
+
+  Board* board_ = nullptr;
+  Tray* tray_ = nullptr;
+  int unscoredPlacements_ = 0;  // on the board, their lines not yet looked at
+};
+
+}  // namespace mv::block_board
