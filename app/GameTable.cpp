@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
+#include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/pad_hopper/HopLayer.h"
@@ -23,6 +24,7 @@
 #include "games/timing/javelin/Thorw2RioLayer.h"
 #include "games/timing/rope_swing/Swing.h"
 #include "games/timing/tower/TowerBoxGame.h"
+#include "modes/block_board/Mode86.h"
 #include "modes/fruit_cut/Mode64.h"
 
 namespace mv {
@@ -30,11 +32,13 @@ namespace mv {
 std::vector<GameScene> gameTable() {
   return {
       {"100Balls", ball_cups::HundredBalls::createScene},
+      {"2048", number_slide::Game2048Layer::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Hop", pad_hopper::HopLayer::createScene},
       {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
+      {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
       {"Climber", pivot_climber::ClimberGame::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},

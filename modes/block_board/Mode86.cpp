@@ -44,9 +44,10 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
 void Mode86::Wbody() {
   if (const int saved = getScoreFromUserdefault()) setScore(saved);
   board_ = addChildAt(make<Board>([this](Vec2 melon) { collectWatermelon(melon); }), boardCentre(), 1);
-  Tray::Handlers handlers{.touched = [this] { startPlay(); },
-                          .landed = [this](const Piece& piece) { showLanding(piece); },
-                          .placed = [this](const Piece& piece, Cell target) { pieceDataChange(piece, target); }};
+  Tray::Handlers handlers{
+      .touched = [this] { startPlay(); },
+      .landed = [this](const Piece& piece) { showLanding(piece); },
+      .placed = [this](const Piece& piece, Cell target) { pieceDataChange(piece, target); }};
   tray_ = addChild(make<Tray>(*board_, std::move(handlers)), 1);
   deal();
 }

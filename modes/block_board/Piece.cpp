@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kColorCount = 8;
 constexpr int kMelonIndex = 9;
-constexpr int kMelonOdds = 30;       // one block in so many
+constexpr int kMelonOdds = 30;      // one block in so many
 constexpr float kAboveFinger = 75;  // px
 
 // By colour index from 1, and then the melon's.
@@ -23,7 +23,8 @@ Piece::Piece(Offsets offsets) : offsets_(std::move(offsets)), colorIndex_(random
   for (const Cell offset : offsets_) {
     const bool melon = !hasMelon && randomInt(1, kMelonOdds) == 1;
     hasMelon |= melon;
-    Sprite* block = addChildAt(make<Sprite>(blockPicture(melon ? kMelonIndex : colorIndex_)), centreOf(offset));
+    Sprite* block =
+        addChildAt(make<Sprite>(blockPicture(melon ? kMelonIndex : colorIndex_)), centreOf(offset));
     if (melon) block->setTag(kMelonTag);
     blocks_.push_back(block);
   }

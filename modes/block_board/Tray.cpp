@@ -44,8 +44,9 @@ void Tray::initDownLayerData(bool singleCellFirst) {
 bool Tray::isEmpty() const { return std::ranges::count(pieces_, nullptr) == kSlotCount; }
 
 bool Tray::hasMove() const {
-  return std::ranges::any_of(
-      pieces_, [this](const Piece* piece) { return piece && board_.grid().checkCanGetScores(piece->offsets()); });
+  return std::ranges::any_of(pieces_, [this](const Piece* piece) {
+    return piece && board_.grid().checkCanGetScores(piece->offsets());
+  });
 }
 
 void Tray::shakePieces() {
@@ -85,8 +86,8 @@ void Tray::drop() {
   if (!target) return OnCancleAct();
 
   sounds().playEffect("music/1010/1010_on.mp3");
-  piece.run(sequence(moveTo(kGlideSeconds, piece.anchoredAt(board_.worldPositionOf(*target))), delay(1 / 60.f),
-                     call([this, target] { pieceActChange(*target); })));
+  piece.run(sequence(moveTo(kGlideSeconds, piece.anchoredAt(board_.worldPositionOf(*target))),
+                     delay(1 / 60.f), call([this, target] { pieceActChange(*target); })));
 }
 
 void Tray::OnCancleAct() {

@@ -17,7 +17,8 @@ class BlockBoardTest : public GameTest {
     for (int slot = 0; slot < std::ssize(shapes); ++slot) saveDownLayerData(slot, {shapes[slot]});
     for (int y = 0; y < std::ssize(rows); ++y) {
       for (int x = 0; x < kBoardSide; ++x) {
-        store().setBoolean(std::to_string(x) + "piece" + std::to_string(y) + "_Isfull", rows.rbegin()[y][x] == '#');
+        store().setBoolean(std::to_string(x) + "piece" + std::to_string(y) + "_Isfull",
+                           rows.rbegin()[y][x] == '#');
       }
     }
     begin("Mode1010_86");
@@ -55,7 +56,8 @@ class BlockBoardTest : public GameTest {
         Grid after = grid;
         for (const Cell offset : piece->offsets()) after.deleteLeftPieces(cell + offset);
         const int lines = std::ssize(after.fullLines(piece->offsets(), cell));
-        const int worth = tidy ? 1000 * lines + 20 * std::ssize(piece->offsets()) - i : i * 37 % 100 - 1000 * lines;
+        const int worth =
+            tidy ? 1000 * lines + 20 * std::ssize(piece->offsets()) - i : i * 37 % 100 - 1000 * lines;
         if (!best || worth > std::get<0>(*best)) best = {worth, piece, cell};
       }
     }

@@ -1,0 +1,33 @@
+// Double Up: a swipe slides all the cards, and two equal ones that meet become one of twice the number.
+// Each new card scores its number.
+#pragma once
+
+#include "games/board/number_slide/Board.h"
+#include "shell/play/GameLayer.h"
+
+namespace mv::number_slide {
+
+class Game2048Layer : public GameLayer {
+ public:
+  static Scene* createScene();
+  // The first card joins those given.
+  explicit Game2048Layer(const Grid& numbers = {});
+
+ private:
+  void randomCreateCard();
+  void onTouchEnded(const Touch& touch);
+  bool move(Direction direction);
+  void merge(const Slide& slide);
+
+  void checkAfterMove();
+  void recoveryGame();
+  void popUpgameOver();
+  void finish();
+
+  Grid grid_;
+  Board* board_ = nullptr;
+  Cell lastSpawn_;
+  bool inputLocked_ = false;
+};
+
+}  // namespace mv::number_slide
