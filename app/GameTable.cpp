@@ -4,6 +4,8 @@
 
 // clang-format off
 #include "engine/scene/Scene.h"
+#include "modes/endless_tiles/ArcadeLayer.h"
+#include "modes/timed_tiles/Mode9.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
@@ -33,6 +35,8 @@ std::vector<GameScene> gameTable() {
   return {
       {"100Balls", ball_cups::HundredBalls::createScene},
       {"2048", number_slide::Game2048Layer::createScene},
+      {"ModeArcade", endless_tiles::ArcadeLayer::createScene},
+      {"ModeClassic", timed_tiles::Mode9::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Hop", pad_hopper::HopLayer::createScene},
