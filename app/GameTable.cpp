@@ -17,6 +17,7 @@
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/physics/pivot_climber/ClimberGame.h"
 #include "games/physics/shaft_climb/TowerDashLayer.h"
+#include "games/timing/column_cutter/BreakLinerGame.h"
 #include "games/timing/cube_stairs/FailGame.h"
 #include "games/timing/lumberjack/TimberManLayer.h"
 #include "games/physics/hill_car/Car.h"
@@ -41,6 +42,7 @@ std::vector<GameScene> gameTable() {
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"Hop", pad_hopper::HopLayer::createScene},
       {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
+      {"BreakLiner", column_cutter::BreakLinerGame::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
       {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
