@@ -26,6 +26,7 @@
 #include "games/timing/ring_hopper/CircleSpinnerLayer.h"
 #include "games/timing/javelin/Thorw2RioLayer.h"
 #include "games/timing/rope_swing/Swing.h"
+#include "games/timing/puncher/FishFistLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/block_board/Mode86.h"
 #include "modes/fruit_cut/Mode64.h"
@@ -43,6 +44,7 @@ std::vector<GameScene> gameTable() {
       {"Hop", pad_hopper::HopLayer::createScene},
       {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
       {"BreakLiner", column_cutter::BreakLinerGame::createScene},
+      {"FishFist", puncher::FishFistLayer::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
       {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},

@@ -6,6 +6,8 @@ namespace {
 
 using enum BreakLine::E_LineType;
 
+constexpr int kStepsBetweenTaps = 10;  // a finger is no quicker
+
 class ColumnCutterTest : public GameTest {
  protected:
   Breaker& breaker() { return *find<Breaker>(); }
@@ -38,7 +40,9 @@ class ColumnCutterTest : public GameTest {
     const float height = breaker().worldPosition().y / windowHeight();
     const bool waiting = find<Column>()->parent()->rotation() != 0;
     if (!waiting && height > 0.7f) return;
-    if (facing(Cut) || facing(Bounce)) dash();
+    if (!facing(Cut) && !facing(Bounce)) return;
+    dash();
+    steps(kStepsBetweenTaps);
   }
 
   void playTo(int points) {
