@@ -14,7 +14,8 @@ constexpr int kShortestFlipping = 200;
 constexpr int kLongest = 300;
 constexpr float kFlipSeconds = 0.5f;
 
-constexpr BreakLine::E_LineType kOneInTen[] = {Cut, Cut, Cut, Cut, Cut, Bounce, Bounce, Deadly, Deadly, Flipping};
+constexpr BreakLine::E_LineType kOneInTen[] = {Cut,    Cut,    Cut,    Cut,    Cut,
+                                               Bounce, Bounce, Deadly, Deadly, Flipping};
 
 // By type.
 constexpr const char* kPictures[] = {"image/BreakLiner/dreak_02.png", "image/BreakLiner/dreak_03.png",

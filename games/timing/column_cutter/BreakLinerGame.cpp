@@ -11,7 +11,8 @@ using enum BreakLine::E_LineType;
 constexpr Ending kEnding{.offerZ = 101, .state = RunState::Fail};
 
 constexpr float kWaitingTilt = 10;  // degrees
-constexpr MotionStreak::Style kStreak{.fadeSeconds = 5, .shortestSegment = 5, .width = 20, .color = {255, 0, 0}};
+constexpr MotionStreak::Style kStreak{
+    .fadeSeconds = 5, .shortestSegment = 5, .width = 20, .color = {255, 0, 0}};
 constexpr Color kChipColor{0, 224, 57};
 constexpr Color kDeathColor{255, 56, 0};
 constexpr float kFallMarkY = 100;
@@ -95,7 +96,8 @@ void BreakLinerGame::cut(BreakLine& line, Vec2 impact) {
   breaker_->crossAt(impact);
   addScore(1);
 
-  Particles* chips = addParticles(*this, "image/BreakLiner/heisi_chuanguo.plist", impact - Vec2(0, 25), kChipsZ);
+  Particles* chips =
+      addParticles(*this, "image/BreakLiner/heisi_chuanguo.plist", impact - Vec2(0, 25), kChipsZ);
   chips->setStartColor(kChipColor);
   chips->setEndColor(kChipColor);
   chips->setScaleX(inwardsFrom(from));
@@ -112,7 +114,8 @@ void BreakLinerGame::addWaterMelon() { melons_.add(addPickUp(kWatermelonPicture,
 void BreakLinerGame::addStar() { stars_.add(addPickUp(kStarPicture, 200)); }
 
 Sprite* BreakLinerGame::addPickUp(const char* picture, float heightAboveWindow) {
-  const Vec2 place{laneX(randomInt(1, 2) == 1 ? Side::Left : Side::Right), windowHeight() + heightAboveWindow};
+  const Vec2 place{laneX(randomInt(1, 2) == 1 ? Side::Left : Side::Right),
+                   windowHeight() + heightAboveWindow};
   Sprite* pickUp = column_->addChildAt(make<Sprite>(picture), column_->worldToLocal(place));
   pickUp->run(sequence(delay(kPickUpSeconds), removeSelf()));
   return pickUp;
@@ -142,7 +145,8 @@ void BreakLinerGame::gameOver(Vec2 place) {
   streak_->setVisible(false);
 
   addChildAt(effects().npcHeadDeath(kDeathColor), place, kDeathZ);
-  addChildAt(make<Sprite>("image/universal/out.png"), place, kMarkZ)->run(sequence(blink(0.5f, 3), removeSelf()));
+  addChildAt(make<Sprite>("image/universal/out.png"), place, kMarkZ)
+      ->run(sequence(blink(0.5f, 3), removeSelf()));
   shakeLayer(*this, 0.2f, {40, 40});
   coinLayer().shakeDirector();
   after(1, "continue", [this] { decideContinue(); });

@@ -30,7 +30,8 @@ void Column::scroll(float dt) {
 
 BreakLine* Column::lineAt(Vec2 worldPoint) const {
   const Vec2 point = worldToLocal(worldPoint);
-  const auto found = std::ranges::find_if(lines_, [&](BreakLine* line) { return line->box().contains(point); });
+  const auto found =
+      std::ranges::find_if(lines_, [&](BreakLine* line) { return line->box().contains(point); });
   return found == lines_.end() ? nullptr : *found;
 }
 

@@ -108,7 +108,9 @@ void FishFistLayer::update(float dt) {
   for (Item* item : items_.all()) item->fly(dt);
   fist_->fly(dt);
 
-  const auto isStruck = [this](const Item& item) { return !item.wasHit() && fist_->strikes(item.worldBox()); };
+  const auto isStruck = [this](const Item& item) {
+    return !item.wasHit() && fist_->strikes(item.worldBox());
+  };
   if (Item* struck = items_.first(isStruck)) hit(*struck);
 }
 
@@ -122,7 +124,8 @@ void FishFistLayer::hit(Item& item) {
   if (item.kind() == Bomb) return hitBomb(item);
 
   const Color color = item.kind() == Fire ? kEmberColor : kCrumbColor;
-  addChildAt(make<Particles>("image/FishFist/dayu_lizi.plist", color), item.position() - Vec2(0, 21), kCrumbsZ)
+  addChildAt(make<Particles>("image/FishFist/dayu_lizi.plist", color), item.position() - Vec2(0, 21),
+             kCrumbsZ)
       ->removeWhenFinished();
   item.kind() == Watermelon ? takeWatermelon(item) : punchFood(item);
 }

@@ -1,4 +1,5 @@
-// Puncher: a tap shoots a fist up at flying hamburgers. Each hit buys a second on the clock; a bomb ends the run.
+// Puncher: a tap shoots a fist up at flying hamburgers. Each hit buys a second on the clock; a bomb ends the
+// run.
 #pragma once
 
 #include "games/timing/puncher/Fist.h"

@@ -32,7 +32,8 @@ Traits traitsOf(Power power) {
 Fist::Fist()
     : FishFistRole("image/FishFist/FishFist_Fist.png"),
       arm_(addChildAt(makeSprite(traitsOf(Power::None).arm, {0.5f, 1}), kWrist)),
-      overlay_(addChildAt(make<Sprite>("image/FishFist/FishFist_gangquan.png"), size().centre() + Vec2(-2, 5), 1)),
+      overlay_(
+          addChildAt(make<Sprite>("image/FishFist/FishFist_gangquan.png"), size().centre() + Vec2(-2, 5), 1)),
       fistEffect_(addChildAt(makeSkeleton("dayu_quantou"), {width() / 2, height()}, 1)) {
   setPosition(kRest);
   setPower(Power::None);

@@ -43,7 +43,8 @@ void Item::knockAway() {
   hit_ = true;
   velocity_ = kKnockedVelocity;
   gravity_ = kKnockedGravity;
-  addChildAt(make<Sprite>("image/FishFist/FishFist_Hamburger_6.png"), size().centre(), 1)->run(blink(30, 100));
+  addChildAt(make<Sprite>("image/FishFist/FishFist_Hamburger_6.png"), size().centre(), 1)
+      ->run(blink(30, 100));
   const float tilt = randomInt(20, 30);
   setRotation(randomInt(0, 1) == 1 ? -tilt : tilt);
 }

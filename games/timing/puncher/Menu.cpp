@@ -15,8 +15,9 @@ struct Weights {
 };
 
 constexpr Weights<int> kCounts[] = {{1, 60, 40}, {2, 40, 60}};
-constexpr Weights<Item::Kind> kKinds[] = {{Plain, 20, 20}, {Steel, 20, 20}, {Fire, 20, 20},      {Frozen, 20, 20},
-                                          {Sway, 20, 20},  {Bomb, 20, 80},  {Watermelon, 30, 30}};
+constexpr Weights<Item::Kind> kKinds[] = {{Plain, 20, 20},     {Steel, 20, 20}, {Fire, 20, 20},
+                                          {Frozen, 20, 20},    {Sway, 20, 20},  {Bomb, 20, 80},
+                                          {Watermelon, 30, 30}};
 
 void fill(Roll& low, Roll& high, const auto& table) {
   for (const auto& row : table) {

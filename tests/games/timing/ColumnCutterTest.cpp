@@ -95,7 +95,11 @@ TEST_F(ColumnCutterTest, ACutScoresOneKeepsWhatIsAboveAndGlidesToTheOtherSide) {
 
 TEST_F(ColumnCutterTest, ABounceTurnsItsLineDeadlyAndEvenNoScoreGetsAContinue) {
   begin("BreakLiner");
-  ASSERT_TRUE(waitUntil([&] { return target() && target()->getLineType() == Bounce; }, 60));
+  const auto longBounceAhead = [&] {
+    return target() && target()->getLineType() == Bounce &&
+           target()->worldBox().top() > breaker().impactPoint().y + 150;
+  };
+  ASSERT_TRUE(waitUntil(longBounceAhead, 120));
   const Ref<BreakLine> line(target());
   const float length = line->height();
   dash();

@@ -23,7 +23,8 @@ class PuncherTest : public GameTest {
     for (; glove.y < 780; glove.y += speed) {
       velocity.y -= 10 * kStepSeconds;
       place += velocity;
-      if (glove.intersects(Rect::around(place, item.size() * (item.kind() == Bomb ? 1.2f : 0.7f)))) return true;
+      if (glove.intersects(Rect::around(place, item.size() * (item.kind() == Bomb ? 1.2f : 0.7f))))
+        return true;
     }
     return false;
   }
@@ -89,8 +90,9 @@ TEST_F(PuncherTest, EachFoodScoresTurnsTheFistBackAndReplacesThePowerBefore) {
     int points;
     Power power;
     float nextPunchSpeed;
-  } meals[] = {{Plain, 1, Power::None, 15.5f}, {Fire, 2, Power::Fire, 25.5f}, {Frozen, 2, Power::Frozen, 8.5f},
-               {Plain, 1, Power::Frozen, 8.5f}, {Sway, 2, Power::Sway, 15.5f}, {Steel, 2, Power::Steel, 15.5f}};
+  } meals[] = {{Plain, 1, Power::None, 15.5f},   {Fire, 2, Power::Fire, 25.5f},
+               {Frozen, 2, Power::Frozen, 8.5f}, {Plain, 1, Power::Frozen, 8.5f},
+               {Sway, 2, Power::Sway, 15.5f},    {Steel, 2, Power::Steel, 15.5f}};
   startQuietly();
   for (const auto& meal : meals) {
     const int before = score();
