@@ -7,6 +7,8 @@
 #include "modes/endless_tiles/ArcadeLayer.h"
 #include "modes/timed_tiles/Mode9.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
+#include "games/action/dart_dodger/WannaFlyGame.h"
+#include "games/action/space_duel/SpaceThingGame.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
@@ -54,6 +56,8 @@ std::vector<GameScene> gameTable() {
       {"LoopDrive", loop_drive::LoopDriveLayer::createScene},
       {"CircleSpinner", ring_hopper::CircleSpinnerLayer::createScene},
       {"OneMoreDash", ring_dash::DashLayer::createScene},
+      {"SpaceThing", space_duel::SpaceThingGame::createScene},
+      {"iWannaFly", dart_dodger::WannaFlyGame::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Swing", rope_swing::Swing::createScene},
       {"throwzrio", javelin::Thorw2RioLayer::createScene},

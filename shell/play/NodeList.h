@@ -39,6 +39,11 @@ class NodeList {
     return nullptr;
   }
 
+  // Takes them all out of the scene.
+  void removeAll() {
+    for (T* node : all()) node->removeFromParent();
+  }
+
  private:
   std::vector<Ref<T>> nodes_;
 };

@@ -1,0 +1,24 @@
+// A shot of either side. It flies one window's height and is gone.
+#pragma once
+
+#include "engine/nodes/Sprite.h"
+#include "games/action/space_duel/SpaceThingHero.h"
+
+namespace mv::space_duel {
+
+class SpaceThingBullet : public Sprite {
+ public:
+  // On its way from the shooter's muzzle.
+  explicit SpaceThingBullet(const SpaceThingHero& shooter);
+
+  HeroType getBulletType() const { return bulletType_; }
+  int getBulletPower() const { return 1; }
+
+  // Leaves a splash in its side's colour.
+  void explode();
+
+ private:
+  HeroType bulletType_;
+};
+
+}  // namespace mv::space_duel
