@@ -17,6 +17,7 @@
 #include "games/physics/jelly_gates/JellyJumpGame.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
+#include "games/physics/mirror_runners/GameZAGALayer.h"
 #include "games/physics/pivot_climber/ClimberGame.h"
 #include "games/physics/shaft_climb/TowerDashLayer.h"
 #include "games/timing/column_cutter/BreakLinerGame.h"
@@ -29,6 +30,7 @@
 #include "games/timing/javelin/Thorw2RioLayer.h"
 #include "games/timing/rope_swing/Swing.h"
 #include "games/timing/puncher/FishFistLayer.h"
+#include "games/timing/seesaw/SeeSawGame.h"
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/block_board/Mode86.h"
 #include "modes/fruit_cut/Mode64.h"
@@ -58,12 +60,14 @@ std::vector<GameScene> gameTable() {
       {"OneMoreDash", ring_dash::DashLayer::createScene},
       {"SpaceThing", space_duel::SpaceThingGame::createScene},
       {"iWannaFly", dart_dodger::WannaFlyGame::createScene},
+      {"SeeSaw", seesaw::SeeSawGame::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Swing", rope_swing::Swing::createScene},
       {"throwzrio", javelin::Thorw2RioLayer::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
       {"WireBounce", wire_bouncer::WireBounceLayer::createScene},
+      {"ZAGA", mirror_runners::GameZAGALayer::createScene},
       {"TowerDash", shaft_climb::TowerDashLayer::createScene},
   };
 }
