@@ -42,6 +42,14 @@ AircraftWarsGame::AircraftWarsGame() : GameLayer(kEnding) {
           .moved = [this](const Touch& touch) { planeMove(touch.position); }});
 }
 
+void AircraftWarsGame::pauseGame() {
+  for (Aircraft* bird : enemies_.all()) bird->pause(PausedBy::PauseWindow);
+}
+
+void AircraftWarsGame::resumeGame() {
+  for (Aircraft* bird : enemies_.all()) bird->resume(PausedBy::PauseWindow);
+}
+
 void AircraftWarsGame::loadEffect() {
   for (const char* name : {"zhujue", "niao1", "niao2", "niao3", "niao4", "daoju1", "daoju2"}) {
     useSkeleton(format("image/Aircraft/dafeiji_%s/dafeiji_%s.ExportJson", name, name));

@@ -7,13 +7,17 @@
 #include "shell/backdrop/LayeredClouds.h"
 #include "shell/play/GameLayer.h"
 #include "shell/play/NodeList.h"
+#include "shell/score_bar/PausableGame.h"
 
 namespace mv::sky_patrol {
 
-class AircraftWarsGame : public GameLayer {
+class AircraftWarsGame : public GameLayer, public PausableGame {
  public:
   static Scene* createScene();
   AircraftWarsGame();
+
+  void pauseGame() override;
+  void resumeGame() override;
 
  private:
   void loadEffect();
