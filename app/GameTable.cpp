@@ -15,6 +15,7 @@
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/pad_hopper/HopLayer.h"
 #include "games/physics/jelly_gates/JellyJumpGame.h"
+#include "games/action/pillar_bird/FlappyBirdLayer.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/physics/mirror_runners/GameZAGALayer.h"
@@ -34,6 +35,7 @@
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/block_board/Mode86.h"
 #include "modes/fruit_cut/Mode64.h"
+#include "modes/spiked_walls/ModeSpikes.h"
 
 namespace mv {
 
@@ -45,6 +47,7 @@ std::vector<GameScene> gameTable() {
       {"ModeClassic", timed_tiles::Mode9::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
+      {"FlappyBird", pillar_bird::FlappyBirdLayer::createScene},
       {"Hop", pad_hopper::HopLayer::createScene},
       {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
       {"BreakLiner", column_cutter::BreakLinerGame::createScene},
@@ -52,6 +55,7 @@ std::vector<GameScene> gameTable() {
       {"Calculate", quick_sums::CalculateLayer::createScene},
       {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
+      {"ModeSpikes", spiked_walls::ModeSpikes::createScene},
       {"Climber", pivot_climber::ClimberGame::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},

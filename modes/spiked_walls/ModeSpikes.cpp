@@ -1,0 +1,217 @@
+#include "modes/spiked_walls/ModeSpikes.h"
+
+#include "shell/play/Kit.h"
+
+namespace mv::spiked_walls {
+namespace {
+
+constexpr float kFloorY = 125;
+constexpr float kCeilingDepth = 70;
+constexpr float kLowestAlive = 150;
+constexpr int kFixedSpikesInARow = 8;
+constexpr float kFixedSpikeSpacing = 80;
+constexpr float kSpikeReach = 55;   // px between centres
+constexpr float kPickUpReach = 50;  // px between centres
+constexpr float kPickUpInset = 150;
+
+constexpr Vec2 kStartVelocity{400, 0};  // px/s
+constexpr float kFlapSpeed = 600;       // px/s
+constexpr float kWallGive = 20;         // px that the bird sinks into a wall, and is put back clear of it
+constexpr float kRebound = 0.6f;        // of a dead bird's speed
+constexpr float kTumbleTime = 0.9f;     // s until a dead bird bursts
+constexpr float kDeathTime = 1.75f;     // s until the run ends
+
+constexpr Color kSparkColor{255, 22, 0};
+constexpr Color kBurstColor{255, 56, 0};
+constexpr Ending kEnding{.continueFrom = 10, .offerZ = 200, .state = RunState::Fail};
+
+enum PickUp { kWatermelon = 1, kStar };
+enum Depth {
+  kSkyZ = -3,
+  kPickUpZ = 2,
+  kSparkZ = 7,
+  kActorZ = 8,
+  kFloorZ = 10,
+  kGlowZ = 19,
+  kRewardZ,
+  kBurstZ = 50
+};
+
+Vec2 startPosition() { return windowCentre() + Vec2(0, 90); }
+float floorSpikesY() { return kFloorY + kSpikeOffset; }
+float ceilingSpikesY() { return windowHeight() - kCeilingDepth - kSpikeOffset; }
+
+}  // namespace
+
+Scene* ModeSpikes::createScene() { return Scene::holding(make<ModeSpikes>()); }
+
+ModeSpikes::ModeSpikes() : GameLayer(kEnding) {
+  useSkeleton("image/universal/StickHero_faguang.ExportJson");
+  useSkeleton(Ball54::kAnimationFile);
+  addChild(CloudLayer::create(), kSkyZ);
+  addScoreBar();
+  drawUi();
+  createBall();
+  addCoin();
+  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
+}
+
+void ModeSpikes::drawUi() {
+  addChildAt(makeFloor(), {0, kFloorY}, kFloorZ);
+  addChildAt(makeFloor(), {0, windowHeight() - kCeilingDepth}, kFloorZ)->setScaleY(-1);
+  for (int i = 0; i < kFixedSpikesInARow; ++i) {
+    const float x = windowWidth() / 2 + (i - (kFixedSpikesInARow - 1) / 2.f) * kFixedSpikeSpacing;
+    fixedSpikes_.push_back(addChildAt(makeSpike(180), {x, ceilingSpikesY()}, kActorZ));
+    fixedSpikes_.push_back(addChildAt(makeSpike(0), {x, floorSpikesY()}, kActorZ));
+  }
+}
+
+void ModeSpikes::createBall() {
+  bird_ = addChildAt(make<Ball54>(), startPosition(), kActorZ);
+  bird_->alive = true;
+}
+
+void ModeSpikes::addCoin() {
+  const PickUp kind = randomInt(0, 6) < 5 ? kStar : kWatermelon;
+  reseed48FromClock();
+  const float x = pickUpsTaken_ % 2 == 1 ? kPickUpInset : windowWidth() - kPickUpInset;
+  const int y = 250 + random48() % static_cast<int>(windowHeight() - 420);
+  pickUp_ = addChildAt(make<Sprite>(kind == kStar ? kStarPicture : kWatermelonPicture), {x, y}, kPickUpZ);
+  pickUp_->setTag(kind);
+  pickUp_->run(bobbing(0.5f, 25));
+}
+
+bool ModeSpikes::onTouchBegan() {
+  if (dead_) return false;
+  if (startPlay()) startUpdates();
+  bird_->velocity.y = kFlapSpeed;
+  sounds().playEffect("music/Fly_fly.mp3");
+  return true;
+}
+
+void ModeSpikes::update(float dt) {
+  bird_->update(dt);
+  bird_->showRising(bird_->velocity.y > 0);
+
+  const float nearest = bird_->width() / 2 - kWallGive;
+  if (bird_->x() >= right_.edge() - nearest) {
+    bounceOff(right_, left_);
+  } else if (bird_->x() <= left_.edge() + nearest) {
+    bounceOff(left_, right_);
+  }
+
+  if (bird_->alive) {
+    ballCollision();
+    coinCollosion();
+  }
+  if (bird_->alive) return;
+  if (bird_->y() < floorSpikesY()) rebound(floorSpikesY());
+  if (bird_->y() > ceilingSpikesY()) rebound(ceilingSpikesY());
+}
+
+void ModeSpikes::bounceOff(SpikeWall& wall, SpikeWall& opposite) {
+  bird_->setX(wall.edge() + wall.inwards() * (bird_->width() / 2 + kWallGive));
+  bird_->velocity.x = -bird_->velocity.x;
+  bird_->faceLeft(wall.inwards() < 0);
+  if (bird_->alive) {
+    wall.hide();
+    opposite.grade(spikeCount_);
+    addScore(1);
+    sounds().playEffect("music/Cactus_score.mp3");
+  } else {
+    thud();
+  }
+  if (random48() % 4 == 1 && spikeCount_ < SpikeWall::slotCount()) ++spikeCount_;
+  if (bird_->visible()) addSpark(wall);
+}
+
+void ModeSpikes::addSpark(const SpikeWall& wall) {
+  Particles* spark =
+      addParticles(*this, "image/SpaceThing/SpaceThing_zhuangji.plist", {wall.edge(), bird_->y()}, kSparkZ);
+  spark->setRotation(wall.facing());
+  spark->setStartColor(kSparkColor);
+  spark->setEndColor(kSparkColor);
+}
+
+void ModeSpikes::rebound(float y) {
+  bird_->velocity.y *= -kRebound;
+  bird_->setY(y);
+  thud();
+}
+
+void ModeSpikes::thud() {
+  if (bird_->visible()) sounds().playEffect("music/Cactus_hit.mp3");
+}
+
+void ModeSpikes::ballCollision() {
+  for (const std::vector<Sprite*>& spikes : {left_.spikes(), right_.spikes(), fixedSpikes_}) {
+    for (Sprite* spike : spikes) {
+      if (bird_->position().distanceTo(spike->position()) <= kSpikeReach) return gameIsOver(spike);
+    }
+  }
+  if (bird_->y() < kLowestAlive) gameIsOver(nullptr);
+}
+
+void ModeSpikes::coinCollosion() {
+  const Vec2 position = pickUp_->position();
+  if (bird_->position().distanceTo(position) > kPickUpReach) return;
+  ++pickUpsTaken_;
+  if (pickUp_->tag() == kStar) {
+    rewardStar(position);
+  } else {
+    collectWatermelon(position);
+  }
+  pickUp_->removeFromParent();
+  addCoin();
+}
+
+void ModeSpikes::rewardStar(Vec2 position) {
+  constexpr int kStarPoints = 2;
+  addScore(kStarPoints);
+  sounds().universalStarScore();
+  addChildAt(CoinLayer::createJifen(kStarPoints, E_JiFen_Color::Theme1), position, kRewardZ)
+      ->run(sequence(moveBy(0.5f, {0, 100}), removeSelf()));
+  addChildAt(effects().playOnce("universal_jifen"), position, kRewardZ);
+}
+
+void ModeSpikes::gameIsOver(Sprite* spike) {
+  sounds().playEffect("music/Floors/Floors_die_01.mp3");
+  CameraShockBig(2.5f);
+  coinLayer().shakeDirector();
+  bird_->alive = false;
+  dead_ = true;
+  left_.freeze();
+  right_.freeze();
+  if (spike) spike->run(blink(1.5f, 10));
+  bird_->run(sequence(delay(kTumbleTime), hide(), call([this] {
+                        addChildAt(effects().npcHeadDeath(kBurstColor), bird_->worldPosition(), kBurstZ);
+                      })));
+  after(kDeathTime, "game over", [this] { GameOver(); });
+}
+
+void ModeSpikes::CameraShockBig(float strength) {
+  run(Shake::rattle({0, strength}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}));
+}
+
+void ModeSpikes::GameOver() {
+  stopUpdates();
+  continueOrFinish([this] { recoveryGame(); });
+}
+
+void ModeSpikes::recoveryGame() {
+  right_.clear();
+  left_.clear();
+  bird_->alive = true;
+  bird_->velocity = kStartVelocity;
+  bird_->setVisible(true);
+  bird_->faceLeft(false);
+  bird_->setPosition(startPosition());
+  bird_->setRotation(0);
+  addChildAt(effects().reviveArm(1), bird_->position(), kGlowZ);
+  bird_->run(sequence(blink(0.5f, 3), call([this] {
+                        startUpdates();
+                        dead_ = false;
+                      })));
+}
+
+}  // namespace mv::spiked_walls

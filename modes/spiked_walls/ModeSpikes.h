@@ -1,0 +1,45 @@
+// Spiky Walls: a bird bounces from wall to wall, a tap lifts it, and each bounce brings new spikes ahead.
+#pragma once
+
+#include "modes/bird/Ball54.h"
+#include "modes/spiked_walls/SpikeWall.h"
+#include "shell/play/GameLayer.h"
+
+namespace mv::spiked_walls {
+
+class ModeSpikes : public GameLayer {
+ public:
+  static Scene* createScene();
+  ModeSpikes();
+
+ private:
+  void drawUi();
+  void createBall();
+  void addCoin();
+  bool onTouchBegan();
+
+  void update(float dt) override;
+  void bounceOff(SpikeWall& wall, SpikeWall& opposite);
+  void addSpark(const SpikeWall& wall);
+  void rebound(float y);
+  void thud();
+  void ballCollision();
+  void coinCollosion();
+  void rewardStar(Vec2 position);
+
+  void gameIsOver(Sprite* spike);
+  void CameraShockBig(float strength);
+  void GameOver();
+  void recoveryGame();
+
+  Ball54* bird_ = nullptr;
+  SpikeWall left_{*this, SpikeWall::Side::Left};
+  SpikeWall right_{*this, SpikeWall::Side::Right};
+  std::vector<Sprite*> fixedSpikes_;
+  Sprite* pickUp_ = nullptr;
+  int spikeCount_ = 3;  // of the next set
+  int pickUpsTaken_ = 0;
+  bool dead_ = false;  // until a revived bird has stopped blinking
+};
+
+}  // namespace mv::spiked_walls
