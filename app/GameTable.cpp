@@ -32,6 +32,8 @@
 #include "games/timing/rope_swing/Swing.h"
 #include "games/timing/puncher/FishFistLayer.h"
 #include "games/timing/seesaw/SeeSawGame.h"
+#include "games/board/burgers/FeedGame.h"
+#include "games/board/moles/StrikeMouseGame.h"
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/block_board/Mode86.h"
 #include "modes/fruit_cut/Mode64.h"
@@ -43,6 +45,8 @@ std::vector<GameScene> gameTable() {
   return {
       {"100Balls", ball_cups::HundredBalls::createScene},
       {"2048", number_slide::Game2048Layer::createScene},
+      {"Feed", burgers::FeedGame::createScene},
+      {"StrikeMouse", moles::StrikeMouseGame::createScene},
       {"ModeArcade", endless_tiles::ArcadeLayer::createScene},
       {"ModeClassic", timed_tiles::Mode9::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},

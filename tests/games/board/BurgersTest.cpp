@@ -1,0 +1,95 @@
+#include "engine/base/Format.h"
+#include "games/board/burgers/FeedGame.h"
+#include "tests/support/GameTest.h"
+
+namespace mv::burgers {
+namespace {
+
+using enum Ingredient;
+
+class BurgersTest : public GameTest {
+ protected:
+  void SetUp() override { game_ = begin<FeedGame>("Feed"); }
+
+  // The layers on the board that are not dark yet, from the bottom.
+  std::vector<Ingredient> order() {
+    std::vector<Ingredient> layers;
+    for (Node* layer : find<OrderBoard>()->children()) {
+      if (layer->opacity() == 255) layers.push_back(static_cast<Ingredient>(layer->tag()));
+    }
+    return layers;
+  }
+
+  void press(Ingredient kind) { tap(findPicture(format("Button_%d", static_cast<int>(kind)))); }
+  void addLayers(int count) {
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(waitUntil([this] { return !order().empty(); }));
+      press(order().front());
+      seconds(0.2f);
+    }
+  }
+  void finishOrder() {
+    addLayers(order().size());
+    seconds(0.5f);
+  }
+
+  FeedGame* game_ = nullptr;
+};
+
+TEST_F(BurgersTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
+  seconds(6);
+  EXPECT_EQ(game_->bar(), 100);
+  review("burgers-start");
+  int layers = 0;
+  for (int burger = 0; burger < 8; ++burger) {
+    layers += order().size();
+    finishOrder();
+  }
+  const int allButTheLast = order().size() - 1;
+  addLayers(allButTheLast);
+  review("burgers-middle");
+  EXPECT_EQ(score(), layers + allButTheLast);
+  EXPECT_EQ(watermelonsWon(), 8);
+
+  acceptContinue();
+  seconds(3);
+  EXPECT_EQ(game_->bar(), 50) << "the bar waits for a press";
+  EXPECT_THAT(order(), testing::ElementsAre(Bun));
+  addLayers(1);
+  review("burgers-served");
+  EXPECT_EQ(score(), layers + allButTheLast + 1);
+  expectResult();
+  seconds(3);
+  review("burgers-end");
+}
+
+TEST_F(BurgersTest, AWrongPressCostsTimeAndFourPointsGetNoContinue) {
+  press(Meat);
+  EXPECT_NEAR(game_->bar(), 90, 1);
+  EXPECT_EQ(score(), 0);
+  EXPECT_TRUE(findPicture("Button_5"));
+  review("burgers-wrong");
+  seconds(0.3f);
+  EXPECT_FALSE(findPicture("Button_5"));
+
+  addLayers(4);
+  expectResult();
+  EXPECT_EQ(score(), 4);
+}
+
+TEST_F(BurgersTest, BetweenOrdersPressesDoNothingAndTheBurgerLeaves) {
+  EXPECT_THAT(order(), testing::UnorderedElementsAre(Bun, Vegetables, Vegetables, Cheese, Meat, Bun));
+  addLayers(5);
+  press(Bun);
+  const float bar = game_->bar();
+  press(Bun);
+  press(Meat);
+  EXPECT_EQ(game_->bar(), bar);
+  EXPECT_EQ(score(), 6);
+  seconds(0.7f);
+  EXPECT_FALSE(find<Feed>());
+  EXPECT_GE(order().size(), 5u);
+}
+
+}  // namespace
+}  // namespace mv::burgers

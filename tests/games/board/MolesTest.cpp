@@ -1,0 +1,125 @@
+#include <map>
+
+#include "games/board/moles/StrikeMouseGame.h"
+#include "tests/support/GameTest.h"
+
+namespace mv::moles {
+namespace {
+
+using enum Mouse::E_MouseType;
+using enum Mouse::E_MouseState;
+
+class MolesTest : public GameTest {
+ protected:
+  void SetUp() override { game_ = begin<StrikeMouseGame>("StrikeMouse"); }
+
+  // One that is up, will stay for the length of a tap or two, and passes the test.
+  template <class Test>
+  Mouse* target(Test test) {
+    for (Mouse* mouse : findAll<Mouse>()) {
+      if (mouse->state() == Up && mouse->getShowTime() > 0.15f && test(*mouse)) return mouse;
+    }
+    return nullptr;
+  }
+
+  // Hits one thing, and checks what that did to the score and the time.
+  void hit(Mouse& mouse) {
+    const int scoreBefore = score();
+    const int before = game_->timeLeft();
+    const Mouse::E_MouseType type = mouse.getMouseType();
+    const int points = type != Plain || mouse.shielded() ? 0 : mouse.cameShielded() ? 4 : 1;
+    const int time = type == Clock  ? std::min(before + 5, 59)
+                     : type == Bomb ? std::max(before - 5, 1)
+                                    : before;
+    const Vec2 point = mouse.centre();
+    fingerDown(point);
+    EXPECT_EQ(score(), scoreBefore + points);
+    EXPECT_THAT(game_->timeLeft(), testing::AnyOf(time, time - 1)) << "the clock may tick in the same step";
+    fingerUp(point);
+    ++hits_[type];
+  }
+
+  // Takes everything but bombs, of which one is enough.
+  void playUntilTimeIs(int secondsLeft) {
+    const auto wanted = [this](const Mouse& mouse) {
+      return mouse.getMouseType() != Bomb || hits_[Bomb] == 0;
+    };
+    const auto player = [&] {
+      if (Mouse* mouse = target(wanted)) hit(*mouse);
+      steps(8);
+    };
+    ASSERT_TRUE(playUntil([&] { return game_->timeLeft() <= secondsLeft; }, player, 200));
+  }
+
+  StrikeMouseGame* game_ = nullptr;
+  std::map<Mouse::E_MouseType, int> hits_;
+};
+
+TEST_F(MolesTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
+  seconds(2);
+  review("moles-start");
+  playUntilTimeIs(25);
+  seconds(2);
+  review("moles-crowd");
+  playUntilTimeIs(12);
+  review("moles-middle");
+  playUntilTimeIs(0);
+  const int before = score();
+  EXPECT_GT(before, 80);
+  for (Mouse* mouse : findAll<Mouse>()) tap(mouse->centre());
+  EXPECT_EQ(score(), before) << "the banner covers the moles";
+  EXPECT_EQ(watermelonsWon() > 0, hits_[Watermelon] > 0);
+
+  acceptContinue();
+  EXPECT_TRUE(findText("0:19"));
+  playUntilTimeIs(0);
+  EXPECT_GT(score(), before);
+  expectResult();
+  seconds(3);
+  review("moles-end");
+}
+
+TEST_F(MolesTest, TheClockWaitsForTheFirstHitWhileMolesComeAndGo) {
+  ASSERT_TRUE(waitUntil([&] { return find<Mouse>(); }));
+  const Ref<Mouse> first = find<Mouse>();
+  tap(first->centre() + Vec2(81, 0));
+  ASSERT_TRUE(waitUntil([&] { return first->state() == GoingDown; }));
+  tap(first->centre());
+  seconds(2);
+  EXPECT_FALSE(first->parent());
+  EXPECT_EQ(score(), 0);
+  EXPECT_TRUE(findText("1:00"));
+}
+
+TEST_F(MolesTest, AShieldTakesTheFirstHitAndItsMoleIsWorthFour) {
+  const auto shielded = [](const Mouse& mouse) { return mouse.shielded() && mouse.getShowTime() > 0.5f; };
+  ASSERT_TRUE(waitUntil([&] { return target(shielded); }, 120));
+  const Ref<Mouse> mole = target(shielded);
+  review("moles-shield");
+  tap(mole->centre());
+  EXPECT_EQ(score(), 0);
+  tap(mole->centre());
+  EXPECT_EQ(score(), 4);
+  EXPECT_FALSE(mole->parent());
+  review("moles-hit");
+}
+
+TEST(MoleWavesTest, ClocksAndBombsComeOnlyBelowFortySeconds) {
+  struct Case {
+    int secondsLeft;
+    int clocks;  // in twenty
+    int bombs;
+  };
+  for (const Case& c : {Case{40, 0, 0}, Case{39, 1, 3}, Case{20, 1, 3}, Case{19, 1, 1}}) {
+    SCOPED_TRACE(c.secondsLeft);
+    Waves waves;
+    std::map<Mouse::E_MouseType, int> drawn;
+    for (int i = 0; i < 20'000; ++i) ++drawn[waves.getNextMouseType(c.secondsLeft)];
+    EXPECT_NEAR(drawn[Clock], c.clocks * 1000, 300);
+    EXPECT_NEAR(drawn[Bomb], c.bombs * 1000, 300);
+    EXPECT_NEAR(drawn[Watermelon], 1000, 300);
+  }
+}
+
+}  // namespace
+}  // namespace mv::moles
