@@ -7,8 +7,10 @@
 #include "modes/endless_tiles/ArcadeLayer.h"
 #include "modes/timed_tiles/Mode9.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
+#include "games/action/floor_runner/FloorsLayer.h"
 #include "games/action/dart_dodger/WannaFlyGame.h"
 #include "games/action/space_duel/SpaceThingGame.h"
+#include "games/action/winding_path/ZigRushLayer.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
@@ -73,9 +75,11 @@ std::vector<GameScene> gameTable() {
       {"Swing", rope_swing::Swing::createScene},
       {"throwzrio", javelin::Thorw2RioLayer::createScene},
       {"Timberman", lumberjack::TimberManLayer::createScene},
+      {"Floors", floor_runner::FloorsLayer::createScene},
       {"Hellycophter", cave_copter::HellyCopterLayer::createScene},
       {"WireBounce", wire_bouncer::WireBounceLayer::createScene},
       {"ZAGA", mirror_runners::GameZAGALayer::createScene},
+      {"ZigRush", winding_path::ZigRushLayer::createScene},
       {"TowerDash", shaft_climb::TowerDashLayer::createScene},
   };
 }

@@ -1,0 +1,37 @@
+// Winding path: the runner follows one diagonal or the other, a tap swaps them, and off the boxes he falls.
+#pragma once
+
+#include "games/action/winding_path/Guide.h"
+#include "shell/play/GameLayer.h"
+
+namespace mv::winding_path {
+
+class ZigRushLayer : public GameLayer {
+ public:
+  static Scene* createScene();
+  ZigRushLayer();
+
+ private:
+  bool onTouch();
+  void head(bool right);
+
+  void update(float dt) override;
+  void collect(Node& item);
+  void scoreStar(Vec2 position);
+  void ballCollision();
+
+  void fall();
+  void gameOver();
+  void recoveryGame();
+  void resurrection();
+
+  Path* worldNode_ = nullptr;
+  Figure* ball_ = nullptr;
+  Guide* guide_ = nullptr;
+  Ref<Box> standingBox_;  // the last that bore the runner
+  bool headingRight_ = true;
+  float speedFactor_ = 1;
+  bool blocked_ = false;  // from the fall until the continue
+};
+
+}  // namespace mv::winding_path
