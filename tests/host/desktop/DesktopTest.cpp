@@ -75,6 +75,7 @@ TEST_F(HandsTest, ArrowKeysTiltGraduallyAndLevelOutExactly) {
     return hands.leanTowards(direction);
   };
   EXPECT_LT(holdFor(3, {1, 0}).x, 0.05f);
+  EXPECT_FLOAT_EQ(holdFor(15, {1, 0}).x, 0.4f);
   EXPECT_EQ(holdFor(60, {1, -1}), Vec2(0.4, -0.4));
   EXPECT_LT(holdFor(8, {-1, 0}).x, 0);
   EXPECT_EQ(holdFor(12, {}), Vec2());
