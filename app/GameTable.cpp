@@ -4,6 +4,8 @@
 
 // clang-format off
 #include "engine/scene/Scene.h"
+#include "modes/stick_bridge/Mode41.h"
+#include "modes/tilt_jumper/Mode36.h"
 #include "modes/endless_tiles/ArcadeLayer.h"
 #include "modes/timed_tiles/Mode9.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
@@ -71,6 +73,8 @@ std::vector<GameScene> gameTable() {
       {"SpaceThing", space_duel::SpaceThingGame::createScene},
       {"iWannaFly", dart_dodger::WannaFlyGame::createScene},
       {"SeeSaw", seesaw::SeeSawGame::createScene},
+      {"ModeDoodle36", tilt_jumper::Mode36::createScene},
+      {"StickHero", stick_bridge::Mode41::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
       {"Swing", rope_swing::Swing::createScene},
       {"throwzrio", javelin::Thorw2RioLayer::createScene},

@@ -7,16 +7,17 @@
 namespace mv {
 namespace {
 
-// The tilt builds up gently, then ever faster, and falls off at once: a short press nudges a crosshair by a few
-// pixels, and a long one carries a jumper across the screen within one jump.
+// The tilt builds up gently, then ever faster, and falls off at once: a short press nudges a crosshair by a
+// few pixels, and a long one carries a jumper across the screen within one jump.
 constexpr float kFullTilt = 0.4f;         // g
 constexpr float kLeanPerStep = 0.012f;    // g
-constexpr float kGrowthPerStep = 0.16f;  // of the tilt, once that is more
+constexpr float kGrowthPerStep = 0.16f;   // of the tilt, once that is more
 constexpr float kLeftAfterAStep = 0.55f;  // of a tilt that no key holds
 
 float lean(float tilt, float direction) {
   if (tilt * direction <= 0) tilt = std::abs(tilt) < kLeanPerStep ? 0 : tilt * kLeftAfterAStep;
-  const float step = tilt * direction > 0 ? std::max(kLeanPerStep, std::abs(tilt) * kGrowthPerStep) : kLeanPerStep;
+  const float step =
+      tilt * direction > 0 ? std::max(kLeanPerStep, std::abs(tilt) * kGrowthPerStep) : kLeanPerStep;
   return std::clamp(tilt + direction * step, -kFullTilt, kFullTilt);
 }
 

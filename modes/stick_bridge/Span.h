@@ -1,0 +1,27 @@
+// The rules of one crossing: how far off and how wide the next pillar is, and what a stick makes of that.
+#pragma once
+
+#include <optional>
+
+namespace mv::stick_bridge {
+
+struct Landing {
+  bool landed = false;
+  bool centreHit = false;
+  std::optional<float> fittedLength;  // if the stick is stretched or cut as it falls
+};
+
+struct Span {
+  float gap = 0;    // px from this pillar's right edge to the next one's left
+  float width = 0;  // of the next pillar
+
+  // The wide, near pillars that a run opens with.
+  static Span drawOpening();
+  // Any later one, within `room` to the right of this pillar. It depends on the clock's second.
+  static Span draw(float room);
+
+  float length() const { return gap + width; }
+  Landing judge(int stickLength) const;
+};
+
+}  // namespace mv::stick_bridge
