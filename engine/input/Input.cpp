@@ -108,6 +108,7 @@ void Input::deliverTilt() {
     if (tiltListeners_[i]->live()) tiltListeners_[i]->handlers(tilt_);
   }
   std::erase_if(tiltListeners_, [](const Task* listener) { return listener->ended(); });
+  if (tiltListeners_.empty()) tiltRange_ = kWholeTiltRange;
 }
 
 }  // namespace mv

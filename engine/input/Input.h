@@ -11,17 +11,24 @@ namespace mv {
 class Input {
  public:
   // No hand holds a device perfectly level, and games take the first non-zero reading as their base.
-  static constexpr Vec2 kTiltAtRest{0.001f, -0.001f};
+  // It is too slight to move anything.
+  static constexpr Vec2 kTiltAtRest{0, -0.0001f};
 
   // A cancelled touch needs no position: it ends where it last was.
   void queueTouch(TouchPhase phase, int finger, Vec2 position = {});
   void setTilt(Vec2 tilt) { tilt_ = tilt == Vec2() ? kTiltAtRest : tilt; }
   void addTiltListener(Listener<TiltListener>& listener) { tiltListeners_.push_back(&listener); }
+  // How far the game has use for a tilt, in g, for keys that stand in for a sensor. The range ends with the
+  // last tilt listener, and without one it is 0, so that a game's first reading is level.
+  void setTiltRange(float range) { tiltRange_ = range; }
+  float tiltRange() const { return tiltListeners_.empty() ? 0 : tiltRange_; }
 
   // New touches go to `scene`; with none they are lost.
   void deliver(Node* scene);
 
  private:
+  static constexpr float kWholeTiltRange = 1;
+
   using Single = Listener<TouchListener>;
   using Multi = Listener<MultiTouchListener>;
 
@@ -53,6 +60,7 @@ class Input {
   std::vector<HeldRelease> heldReleases_;
   std::vector<Ref<Listener<TiltListener>>> tiltListeners_;
   Vec2 tilt_ = kTiltAtRest;
+  float tiltRange_ = kWholeTiltRange;
 };
 
 }  // namespace mv

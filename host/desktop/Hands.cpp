@@ -14,11 +14,11 @@ constexpr float kLeanPerStep = 0.012f;    // g
 constexpr float kGrowthPerStep = 0.16f;   // of the tilt, once that is more
 constexpr float kLeftAfterAStep = 0.55f;  // of a tilt that no key holds
 
-float lean(float tilt, float direction) {
+float lean(float tilt, float direction, float limit) {
   if (tilt * direction <= 0) tilt = std::abs(tilt) < kLeanPerStep ? 0 : tilt * kLeftAfterAStep;
   const float step =
       tilt * direction > 0 ? std::max(kLeanPerStep, std::abs(tilt) * kGrowthPerStep) : kLeanPerStep;
-  return std::clamp(tilt + direction * step, -kFullTilt, kFullTilt);
+  return std::clamp(tilt + direction * step, -limit, limit);
 }
 
 }  // namespace
@@ -61,8 +61,9 @@ void Hands::cancelAll() {
   }
 }
 
-Vec2 Hands::leanTowards(Vec2 direction) {
-  tilt_ = {lean(tilt_.x, direction.x), lean(tilt_.y, direction.y)};
+Vec2 Hands::leanTowards(Vec2 direction, float range) {
+  const float limit = std::min(range, kFullTilt);
+  tilt_ = {lean(tilt_.x, direction.x, limit), lean(tilt_.y, direction.y, limit)};
   return tilt_;
 }
 

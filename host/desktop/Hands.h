@@ -26,8 +26,9 @@ class Hands {
   void setMirrorKey(bool down);
   void cancelAll();
 
-  // Once a step, with the direction of the arrow keys: the tilt in g, which follows them smoothly.
-  Vec2 leanTowards(Vec2 direction);
+  // Once a step, with the direction of the arrow keys: the tilt in g, which follows them smoothly
+  // and goes no further than `range` either way.
+  Vec2 leanTowards(Vec2 direction, float range = 1);
 
  private:
   enum class Source { Screen, Mouse, Pinned, Mirror };

@@ -63,7 +63,7 @@ void MainLoop::step() {
     if (interlude_->over()) endInterlude();
     return;
   }
-  stage().input().setTilt(hands_.leanTowards(arrowKeys()));
+  stage().input().setTilt(hands_.leanTowards(arrowKeys(), stage().input().tiltRange()));
   stage().step();
   if (device_.takeVideoRequest()) beginInterlude();
 }
