@@ -17,12 +17,14 @@
 #include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
+#include "games/action/owl_shoot/DuckShakeGame.h"
 #include "games/action/pad_hopper/HopLayer.h"
 #include "games/physics/jelly_gates/JellyJumpGame.h"
 #include "games/action/pillar_bird/FlappyBirdLayer.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/physics/mirror_runners/GameZAGALayer.h"
+#include "games/physics/pencil_throw/PenGame.h"
 #include "games/physics/pivot_climber/ClimberGame.h"
 #include "games/physics/shaft_climb/TowerDashLayer.h"
 #include "games/timing/column_cutter/BreakLinerGame.h"
@@ -64,6 +66,8 @@ std::vector<GameScene> gameTable() {
       {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
       {"ModeSpikes", spiked_walls::ModeSpikes::createScene},
+      {"DuckShakeOff", owl_shoot::DuckShakeGame::createScene},
+      {"Pen", pencil_throw::PenGame::createScene},
       {"Climber", pivot_climber::ClimberGame::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
