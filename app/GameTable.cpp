@@ -23,6 +23,8 @@
 #include "games/action/pillar_bird/FlappyBirdLayer.h"
 #include "games/action/sky_patrol/AircraftWarsGame.h"
 #include "games/physics/basketball/BasketballLayer.h"
+#include "games/physics/bowling/BowLingGame.h"
+#include "games/physics/six_box/SixGame.h"
 #include "games/physics/mirror_runners/GameZAGALayer.h"
 #include "games/physics/pencil_throw/PenGame.h"
 #include "games/physics/pivot_climber/ClimberGame.h"
@@ -57,6 +59,8 @@ std::vector<GameScene> gameTable() {
       {"ModeClassic", timed_tiles::Mode9::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
+      {"BowLing", bowling::BowLingGame::createScene},
+      {"SixBox", six_box::SixGame::createScene},
       {"FlappyBird", pillar_bird::FlappyBirdLayer::createScene},
       {"Hop", pad_hopper::HopLayer::createScene},
       {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
