@@ -8,11 +8,13 @@
 #include "modes/tilt_jumper/Mode36.h"
 #include "modes/endless_tiles/ArcadeLayer.h"
 #include "modes/timed_tiles/Mode9.h"
+#include "games/action/ball_dodger/GameCharlesLayer.h"
 #include "games/action/cave_copter/HellyCopterLayer.h"
 #include "games/action/floor_runner/FloorsLayer.h"
 #include "games/action/dart_dodger/WannaFlyGame.h"
 #include "games/action/space_duel/SpaceThingGame.h"
 #include "games/action/winding_path/ZigRushLayer.h"
+#include "games/action/twin_guns/GunFuLayer.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
@@ -62,6 +64,8 @@ std::vector<GameScene> gameTable() {
       {"BowLing", bowling::BowLingGame::createScene},
       {"SixBox", six_box::SixGame::createScene},
       {"FlappyBird", pillar_bird::FlappyBirdLayer::createScene},
+      {"Charles", ball_dodger::GameCharlesLayer::createScene},
+      {"GunFu", twin_guns::GunFuLayer::createScene},
       {"Hop", pad_hopper::HopLayer::createScene},
       {"Jellyjump", jelly_gates::JellyJumpGame::createScene},
       {"BreakLiner", column_cutter::BreakLinerGame::createScene},
