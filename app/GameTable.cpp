@@ -44,6 +44,8 @@
 #include "games/timing/seesaw/SeeSawGame.h"
 #include "games/board/burgers/FeedGame.h"
 #include "games/board/moles/StrikeMouseGame.h"
+#include "games/board/hex_merge/ConnectLayer.h"
+#include "games/board/rings/RingLayer.h"
 #include "games/timing/tower/TowerBoxGame.h"
 #include "modes/block_board/Mode86.h"
 #include "modes/fruit_cut/Mode64.h"
@@ -76,6 +78,8 @@ std::vector<GameScene> gameTable() {
       {"ModeSpikes", spiked_walls::ModeSpikes::createScene},
       {"DuckShakeOff", owl_shoot::DuckShakeGame::createScene},
       {"Pen", pencil_throw::PenGame::createScene},
+      {"CellConnect", hex_merge::ConnectLayer::createScene},
+      {"Rings", rings::RingLayer::createScene},
       {"Climber", pivot_climber::ClimberGame::createScene},
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
