@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kBorderPieces = 30;
 constexpr float kTopOverhang = 80;  // px of the upper border that lie above the window
+constexpr float kShakeMargin = 20;  // px beyond the window, so that a game that shakes shows no bare edge
 
 // The shorter the screen, the less of the lower border shows.
 float lowerBorderY() {
@@ -26,7 +27,8 @@ float lowerBorderY() {
 
 void UniversalLayer::initWithUniversalLayer() {
   reseed48FromClock();
-  addChild(make<ColorLayer>(currentTheme().flatColor));
+  const Size covered{windowWidth() + 2 * kShakeMargin, windowHeight() + 2 * kShakeMargin};
+  addChildAt(make<ColorLayer>(currentTheme().flatColor, 255, covered), {-kShakeMargin, -kShakeMargin});
   infoBgTextrue();
 }
 
@@ -37,7 +39,8 @@ void UniversalLayer::infoBgTextrue() {
       Sprite* piece = addChild(make<Sprite>(picture));
       piece->setFlippedY(upper);
       piece->setAnchor({0, upper ? 1 : 0});
-      piece->setPosition({i * piece->width(), upper ? windowHeight() + kTopOverhang : lowerBorderY()});
+      piece->setPosition(
+          {i * piece->width() - kShakeMargin, upper ? windowHeight() + kTopOverhang : lowerBorderY()});
     }
   }
 }

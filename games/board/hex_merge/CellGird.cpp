@@ -81,7 +81,9 @@ void CellGird::settle() {
   run(scaleTo(kChangeTime, 1));
 }
 
-void CellGird::runBlinkAction(int value) { hexagon_->run(flicker(kBlinkTime, kEmptyColor, colorOfValue(value))); }
+void CellGird::runBlinkAction(int value) {
+  hexagon_->run(flicker(kBlinkTime, kEmptyColor, colorOfValue(value)));
+}
 
 void CellGird::playWarningAction() {
   if (isEmpty()) return;

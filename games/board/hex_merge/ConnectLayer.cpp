@@ -149,7 +149,9 @@ void ConnectLayer::updateMoveLabel(float dt, int value) {
 }
 
 void ConnectLayer::updateStreak(int value) {
-  addChildAt(make<Particles>("image/Connect/effect/cellconnect_tuowei.plist", colorOfValue(value)), movingLabel_->position(), kEffectZ)->removeWhenFinished();
+  addChildAt(make<Particles>("image/Connect/effect/cellconnect_tuowei.plist", colorOfValue(value)),
+             movingLabel_->position(), kEffectZ)
+      ->removeWhenFinished();
 }
 
 Label* ConnectLayer::addLooseNumber(const CellGird& from) {

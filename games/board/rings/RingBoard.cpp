@@ -6,9 +6,14 @@ namespace mv::rings {
 namespace {
 
 constexpr std::array<Line, 8> kLines{{
-    {0, 3, 6}, {1, 4, 7}, {2, 5, 8},  // rows
-    {0, 1, 2}, {3, 4, 5}, {6, 7, 8},  // columns
-    {0, 4, 8}, {2, 4, 6},             // the falling diagonal and the rising one
+    {0, 3, 6},
+    {1, 4, 7},
+    {2, 5, 8},  // rows
+    {0, 1, 2},
+    {3, 4, 5},
+    {6, 7, 8},  // columns
+    {0, 4, 8},
+    {2, 4, 6},  // the falling diagonal and the rising one
 }};
 
 }  // namespace

@@ -45,7 +45,8 @@ RingLayer::RingLayer() : GameLayer({.state = RunState::Fail}) {
 }
 
 void RingLayer::initData() {
-  for (int cell = 0; cell < kCells; ++cell) addChildAt(make<Sprite>("image/Rings/rings_0.png"), cellCentre(cell));
+  for (int cell = 0; cell < kCells; ++cell)
+    addChildAt(make<Sprite>("image/Rings/rings_0.png"), cellCentre(cell));
   addChildAt(make<Sprite>("image/Rings/rings_line.png"), {windowWidth() / 2, windowHeight() - 714});
 }
 
@@ -112,7 +113,9 @@ void RingLayer::checkDisappear() {
   for (int cell = 0; cell < kCells; ++cell) {
     if (clearing.removed[cell].isClean()) continue;
     const int color = shrinkRings(cell, clearing.removed[cell]);
-    addChildAt(make<Particles>("image/Rings/effect/ring_texiao_2.plist", kPalette[color]), cellCentre(cell), kEffectZ)->removeWhenFinished();
+    addChildAt(make<Particles>("image/Rings/effect/ring_texiao_2.plist", kPalette[color]), cellCentre(cell),
+               kEffectZ)
+        ->removeWhenFinished();
   }
   award(clearing.ringCount() * combo_);
   sounds().playEffect(format("music/universal/Double_Hit_00%d.mp3", combo_));
@@ -127,7 +130,8 @@ void RingLayer::showLine(const Clearing::ClearedLine& line) {
 
 void RingLayer::showBurst(int cell, Color color) {
   addEffect("ring_texiao_3", cellCentre(cell), color);
-  addChildAt(make<Particles>("image/Rings/effect/ring_texiao_4.plist", color), cellCentre(cell), kEffectZ)->removeWhenFinished();
+  addChildAt(make<Particles>("image/Rings/effect/ring_texiao_4.plist", color), cellCentre(cell), kEffectZ)
+      ->removeWhenFinished();
 }
 
 Node* RingLayer::addEffect(const std::string& name, Vec2 position, Color color) {

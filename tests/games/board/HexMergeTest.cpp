@@ -69,7 +69,8 @@ class HexMergeTest : public GameTest {
   static int promiseOf(const HexGrid<int>& board) {
     int promise = 100 * findMergeGroups(board).size();
     for (const Place place : allPlaces()) {
-      for (const Place next : neighboursOf(place)) promise += board[place] != kEmpty && board[next] == board[place];
+      for (const Place next : neighboursOf(place))
+        promise += board[place] != kEmpty && board[next] == board[place];
     }
     return promise;
   }

@@ -49,7 +49,9 @@ class RingsTest : public GameTest {
     return board;
   }
 
-  void dropAt(RingPiece* piece, Vec2 point) { drag(piece->position(), point - RingPiece::kAboveFinger, 0.1f); }
+  void dropAt(RingPiece* piece, Vec2 point) {
+    drag(piece->position(), point - RingPiece::kAboveFinger, 0.1f);
+  }
 
   // Cleared rings count most, then rings of one colour that share a cell or touch.
   static int promiseOf(RingBoard board) {
