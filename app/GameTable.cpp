@@ -18,6 +18,7 @@
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
+#include "games/board/solitaire/SolitaireLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
 #include "games/action/owl_shoot/DuckShakeGame.h"
 #include "games/action/pad_hopper/HopLayer.h"
@@ -89,6 +90,7 @@ std::vector<GameScene> gameTable() {
       {"SpaceThing", space_duel::SpaceThingGame::createScene},
       {"iWannaFly", dart_dodger::WannaFlyGame::createScene},
       {"SeeSaw", seesaw::SeeSawGame::createScene},
+      {"Solitaire", solitaire::SolitaireLayer::createScene},
       {"ModeDoodle36", tilt_jumper::Mode36::createScene},
       {"StickHero", stick_bridge::Mode41::createScene},
       {"Stack", tower::TowerBoxGame::createScene},
