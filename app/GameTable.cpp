@@ -43,6 +43,7 @@
 #include "games/timing/rope_swing/Swing.h"
 #include "games/timing/puncher/FishFistLayer.h"
 #include "games/timing/seesaw/SeeSawGame.h"
+#include "games/timing/skewer/MakeTusokLayer.h"
 #include "games/board/burgers/FeedGame.h"
 #include "games/board/moles/StrikeMouseGame.h"
 #include "games/board/hex_merge/ConnectLayer.h"
@@ -85,6 +86,7 @@ std::vector<GameScene> gameTable() {
       {"Stepdown", cube_stairs::FailGame::createScene},
       {"Car", hill_car::Car::createScene},
       {"LoopDrive", loop_drive::LoopDriveLayer::createScene},
+      {"MakeTusok", skewer::MakeTusokLayer::createScene},
       {"CircleSpinner", ring_hopper::CircleSpinnerLayer::createScene},
       {"OneMoreDash", ring_dash::DashLayer::createScene},
       {"SpaceThing", space_duel::SpaceThingGame::createScene},
