@@ -14,8 +14,8 @@ constexpr float kGoneAtScale = 0.01f;
 
 void Snow::initData(SnowKind kind) {
   const bool flurry = kind == SnowKind::Flurry;
-  Sprite* picture =
-      addChild(make<Sprite>(format("image/universal/snow/rukou_snow_0%d.png", randomInt(1, 7))));
+  shape_ = randomInt(1, 7);
+  Sprite* picture = addChild(make<Sprite>(format("image/universal/snow/rukou_snow_0%d.png", shape_)));
   picture->setScale(flurry ? randomReal(0.1f, 0.5f) : randomReal(0.3f, 0.8f));
   picture->setRotation(randomInt(0, 360));
   picture->setOpacity(randomInt(200, 255));

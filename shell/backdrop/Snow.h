@@ -17,6 +17,7 @@ class Snow : public Node {
 
   void fall(float dt);  // one step
   bool isGone() const;
+  int shape() const { return shape_; }  // which of the pictures it shows
 
  private:
   enum class Direction { Left, Right, RestBeforeRight, RestBeforeLeft };
@@ -25,6 +26,7 @@ class Snow : public Node {
   void move();
   void changeTurnCount();
 
+  int shape_ = 0;
   float speed_ = 0;  // px a step
   bool canScale_ = false;
   int turnCount_ = 0;  // steps left of the drift

@@ -36,6 +36,10 @@ void SnowLayer::updateCheckSnow() {
         {randomInt(-kSideMargin, static_cast<int>(width()) + kSideMargin), height() + randomInt(5, 50)});
 }
 
-Snow* SnowLayer::addFlake() { return flakes_.emplace_back(addChild(Snow::create(kind_))); }
+// Flakes of one shape are drawn one after another, so that they share a draw call.
+Snow* SnowLayer::addFlake() {
+  Snow* flake = Snow::create(kind_);
+  return flakes_.emplace_back(addChild(flake, flake->shape()));
+}
 
 }  // namespace mv

@@ -94,7 +94,8 @@ void MakeTusokLayer::catchFood() {
 }
 
 void MakeTusokLayer::explodeBomb() {
-  addChildAt(effects().playOnce("dadishu_siwang"), food_->position(), kBlastZ)->setColor(food_->splashColor());
+  addChildAt(effects().playOnce("dadishu_siwang"), food_->position(), kBlastZ)
+      ->setColor(food_->splashColor());
   removeFood();
   sounds().playEffect("music/DefendEarth/Earth_bomb.mp3");
   gameOver();

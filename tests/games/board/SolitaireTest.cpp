@@ -12,7 +12,7 @@ TEST(SolitaireRulesTest, NeighboursAndWildCardsPlay) {
   const struct {
     int one, other;
     bool plays;
-  } cases[] = {{6, 7, true},  {kAce, kKing, true}, {kWild, 5, true},   {kWild, kWild, true},
+  } cases[] = {{6, 7, true},  {kAce, kKing, true}, {kWild, 5, true},  {kWild, kWild, true},
                {7, 7, false}, {5, 7, false},       {2, kKing, false}, {kAce, 12, false}};
   for (const auto& [one, other, plays] : cases) {
     EXPECT_EQ(playsOn(one, other), plays) << one << " on " << other;
@@ -57,7 +57,8 @@ class SolitaireTest : public GameTest {
     const std::vector<SolitaireRole*> cards = findAll<SolitaireRole>();
     SolitaireRole* best = nullptr;
     for (SolitaireRole* card : std::span(cards).first(kColumns * kRows)) {
-      const bool suits = card->visible() && card->faceUp() && playsOn(card->rank(), cards.back()->rank()) == playable;
+      const bool suits =
+          card->visible() && card->faceUp() && playsOn(card->rank(), cards.back()->rank()) == playable;
       if (suits && (!best || card->y() < best->y())) best = card;
     }
     return best;
@@ -110,6 +111,7 @@ TEST_F(SolitaireTest, AStuckRunGetsOneWildCardAndEndsWithItsScoreSaved) {
 }
 
 TEST_F(SolitaireTest, ClearingTheTablePaysSevenWatermelonsAndWinsWithinTheDrawBudget) {
+  options.theme = "snow";  // the dearest to draw
   dealUntil([&] { return playToTheBanner(); });
   EXPECT_EQ(findAll<LayerFinished>().size(), 1u);
   expectResult();
