@@ -32,6 +32,8 @@
 #include "games/physics/pencil_throw/PenGame.h"
 #include "games/physics/pivot_climber/ClimberGame.h"
 #include "games/physics/shaft_climb/TowerDashLayer.h"
+#include "games/timing/airship/BalanceGame.h"
+#include "games/timing/hat_toss/HatTrickGame.h"
 #include "games/timing/column_cutter/BreakLinerGame.h"
 #include "games/timing/cube_stairs/FailGame.h"
 #include "games/timing/lumberjack/TimberManLayer.h"
@@ -64,6 +66,8 @@ std::vector<GameScene> gameTable() {
       {"ModeArcade", endless_tiles::ArcadeLayer::createScene},
       {"ModeClassic", timed_tiles::Mode9::createScene},
       {"AircraftWars", sky_patrol::AircraftWarsGame::createScene},
+      {"Balance", airship::BalanceGame::createScene},
+      {"HatTrick", hat_toss::HatTrickGame::createScene},
       {"BasketBall", basketball::BasketballLayer::createScene},
       {"BowLing", bowling::BowLingGame::createScene},
       {"SixBox", six_box::SixGame::createScene},

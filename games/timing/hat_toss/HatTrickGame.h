@@ -1,0 +1,46 @@
+// Hat Toss: a swipe throws the magician's hat, and it has to come down on his head the right way up.
+#pragma once
+
+#include "engine/skeleton/Skeleton.h"
+#include "games/timing/hat_toss/Hat.h"
+#include "shell/play/GameLayer.h"
+
+namespace mv::hat_toss {
+
+class HatTrickGame : public GameLayer {
+ public:
+  static Scene* createScene();
+  HatTrickGame();
+
+ private:
+  void loadEffect();
+  void addMagician();
+  Vec2 hatPlace() const;
+
+  bool canThrow() const { return !over_ && hat_->getHatState() == E_Hat_State::Resting; }
+  bool beginSwipe(Vec2 start);
+  void endSwipe(Vec2 end);
+
+  void update(float dt) override;
+  void land();
+  void catchHat();
+  void dropHat();
+
+  void createWatermelon();
+  void collectBonus();
+
+  void gameOver();
+  void revive();
+
+  Skeleton* character_ = nullptr;
+  Hat* hat_ = nullptr;
+  Sprite* bonus_ = nullptr;
+  Vec2 swipeStart_;
+  float swipeTime_ = 0;  // s
+  float restY_ = 0;
+  int throwPoints_ = 0;
+  bool swiping_ = false;
+  bool over_ = false;
+};
+
+}  // namespace mv::hat_toss
