@@ -17,6 +17,7 @@
 #include "games/action/twin_guns/GunFuLayer.h"
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
+#include "games/board/planet_shield/DefendEarthLayer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
 #include "games/board/solitaire/SolitaireLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
@@ -79,6 +80,7 @@ std::vector<GameScene> gameTable() {
       {"BreakLiner", column_cutter::BreakLinerGame::createScene},
       {"FishFist", puncher::FishFistLayer::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
+      {"DefendEarth", planet_shield::DefendEarthLayer::createScene},
       {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
       {"ModeSpikes", spiked_walls::ModeSpikes::createScene},
