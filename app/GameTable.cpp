@@ -18,6 +18,7 @@
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 #include "games/board/number_slide/Game2048Layer.h"
 #include "games/board/planet_shield/DefendEarthLayer.h"
+#include "games/board/sorting/MBSortingLayer.h"
 #include "games/board/quick_sums/CalculateLayer.h"
 #include "games/board/solitaire/SolitaireLayer.h"
 #include "games/physics/ball_cups/HundredBalls.h"
@@ -81,6 +82,7 @@ std::vector<GameScene> gameTable() {
       {"FishFist", puncher::FishFistLayer::createScene},
       {"Calculate", quick_sums::CalculateLayer::createScene},
       {"DefendEarth", planet_shield::DefendEarthLayer::createScene},
+      {"MBSorting", sorting::MBSortingLayer::createScene},
       {"Mode1010_86", block_board::Mode86::createScene},
       {"ModeFruitCut64", fruit_cut::Mode64::createScene},
       {"ModeSpikes", spiked_walls::ModeSpikes::createScene},

@@ -34,7 +34,9 @@ DefendEarthLayer::DefendEarthLayer() : GameLayer(kEnding) {
   shield_ = addChildAt(make<Shield>(), windowCentre());
 
   const auto lifted = [this](const Touch&) { onTouchEnded(); };
-  listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); }, .ended = lifted, .cancelled = lifted});
+  listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+          .ended = lifted,
+          .cancelled = lifted});
   startUpdates();
 }
 
@@ -42,7 +44,8 @@ bool DefendEarthLayer::onTouchBegan(const Touch& touch) {
   if (startPlay()) startMeteors();
   const bool onTheLeft = touch.position.x <= windowWidth() / 2;
   turning_ = onTheLeft ? Turning::CounterClockwise : Turning::Clockwise;
-  sounds().playEffect(onTheLeft ? "music/DefendEarth/Earth_spin_02.mp3" : "music/DefendEarth/Earth_spin_01.mp3");
+  sounds().playEffect(onTheLeft ? "music/DefendEarth/Earth_spin_02.mp3"
+                                : "music/DefendEarth/Earth_spin_01.mp3");
   ++fingersDown_;
   return true;
 }
@@ -74,7 +77,8 @@ void DefendEarthLayer::checkCollision() {
 }
 
 void DefendEarthLayer::hitPlanet(Meteor& meteor) {
-  for (const char* splash : {"xiguaParticle", "xiguapi"}) addParticles(*this, effectFile(splash), meteor.position());
+  for (const char* splash : {"xiguaParticle", "xiguapi"})
+    addParticles(*this, effectFile(splash), meteor.position());
   shakeLayer(*this, 0.2f, {0, 40});
   coinLayer().shakeDirector();
   sounds().playOneOf("music/ModeArcade/Eat_01_00%d.mp3", 3);
@@ -103,7 +107,8 @@ void DefendEarthLayer::gameOver() {
   stopAllTimers();
   meteors_.removeAll();
   if (!canContinue()) return addGameOverLayer();
-  after(kEndingDelay, "offer", [this] { continueOrFinish([this] { Resurrect(); }, [this] { addGameOverLayer(); }); });
+  after(kEndingDelay, "offer",
+        [this] { continueOrFinish([this] { Resurrect(); }, [this] { addGameOverLayer(); }); });
 }
 
 void DefendEarthLayer::Resurrect() {

@@ -21,7 +21,8 @@ constexpr int kShadowZ = 100;
 WaveSlope::WaveSlope() {
   surfaces_ = {makeSprite(kSurfacePicture, {0.5f, 0}), makeSprite(kSurfacePicture, {0.5f, 0})};
   setSize(surfaces_[0]->size());
-  addChildAt(makeSprite("image/DefendEarth/DefendEarth_Yingzi.png", {1, 0.5f}), {width(), height() / 2}, kShadowZ);
+  addChildAt(makeSprite("image/DefendEarth/DefendEarth_Yingzi.png", {1, 0.5f}), {width(), height() / 2},
+             kShadowZ);
 
   Sprite* disc = makeSprite("image/DefendEarth/DefendEarth_Yuan.png", {1, 0.5f});
   disc->setPosition(size().centre());
@@ -32,7 +33,8 @@ WaveSlope::WaveSlope() {
 }
 
 void WaveSlope::addBomb(Vec2 worldPosition) {
-  const std::string picture = format("image/DefendEarth/DefendEarth_Posun_%d.png", randomInt(1, kCrackPictures));
+  const std::string picture =
+      format("image/DefendEarth/DefendEarth_Posun_%d.png", randomInt(1, kCrackPictures));
   cracks_.add(clip_->addChildAt(make<Sprite>(picture), clip_->worldToLocal(worldPosition), nextCrackZ_--));
 }
 

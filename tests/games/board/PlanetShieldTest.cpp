@@ -100,7 +100,8 @@ TEST_F(PlanetShieldTest, ThreeMeteorsBurstThePlanetButWatermelonsCostNothing) {
       const std::vector<Ref<Meteor>> flying(found.begin(), found.end());
       steps(1);
       for (Meteor* meteor : flying) {
-        if (!meteor->parent() && heightOf(meteor) <= 150) ++(meteor->isWatermelon() ? watermelonsLanded : meteorsLanded);
+        if (!meteor->parent() && heightOf(meteor) <= 150)
+          ++(meteor->isWatermelon() ? watermelonsLanded : meteorsLanded);
       }
       ASSERT_LT(score(), 10);
     }
