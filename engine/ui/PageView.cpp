@@ -32,8 +32,6 @@ void PageView::released() {
   scrollToPage(pull < 0 ? currentPage_ + 1 : currentPage_ - 1);
 }
 
-void PageView::arrived() {
-  if (const auto handler = turnedHandler_) handler();
-}
+void PageView::arrived() { turnedHandler_(); }
 
 }  // namespace mv

@@ -18,14 +18,14 @@ class PageView : public ScrollView {
 
   void setTurningDistance(float distance) { turningDistance_ = distance; }
   // Called whenever the view has settled, also back on the page that it was on.
-  void onTurned(std::function<void()> handler) { turnedHandler_ = std::move(handler); }
+  void onTurned(std::function<void()> handler) { turnedHandler_.set(std::move(handler)); }
 
  private:
   void released() override;
   void arrived() override;
   void goToPage(int page, float seconds);
 
-  std::function<void()> turnedHandler_;
+  Handler<> turnedHandler_;
   float turningDistance_;
   int currentPage_ = 0;
 };

@@ -8,12 +8,12 @@ Widget::Widget(Size size) {
 }
 
 void Widget::onTouch(TouchHandler handler) {
-  touchHandler_ = std::move(handler);
+  touchHandler_.set(std::move(handler));
   setTouchEnabled(true);
 }
 
 void Widget::onClick(std::function<void()> handler) {
-  clickHandler_ = std::move(handler);
+  clickHandler_.set(std::move(handler));
   setTouchEnabled(true);
 }
 
@@ -87,18 +87,13 @@ void Widget::touched(TouchPhase phase, const Touch& touch) {
   const bool inside = covers(touch.position);
   if (phase == TouchPhase::Began || phase == TouchPhase::Moved) {
     pressed_ = inside;
-    return report(phase, touch);
+    return touchHandler_(phase, touch);
   }
   // A widget that has moved or shrunk away from under a still finger is clicked all the same.
   const bool clicked = phase == TouchPhase::Ended && (touch.delta() == Vec2() ? pressed_ : inside);
   dropPress();
-  report(clicked ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
-  if (const auto handler = clickHandler_; clicked && handler) handler();
-}
-
-void Widget::report(TouchPhase phase, const Touch& touch) {
-  // A copy, since a handler may replace itself.
-  if (const TouchHandler handler = touchHandler_) handler(phase, touch);
+  touchHandler_(clicked ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
+  if (clicked) clickHandler_();
 }
 
 void Widget::dropPress() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/Handler.h"
 #include "engine/scene/Node.h"
 
 namespace mv {
@@ -52,11 +53,10 @@ class Widget : public Node {
   bool accepts(Vec2 worldPoint) const;
   Widget* enclosingScroller() const;
   void receive(TouchPhase phase, const Touch& touch);
-  void report(TouchPhase phase, const Touch& touch);
   void dropPress();
 
-  TouchHandler touchHandler_;
-  std::function<void()> clickHandler_;
+  Handler<TouchPhase, const Touch&> touchHandler_;
+  Handler<> clickHandler_;
   Touch lastTouch_;
   std::optional<int> finger_;
   bool touchEnabled_ = false;

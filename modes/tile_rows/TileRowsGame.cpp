@@ -29,7 +29,7 @@ float laneXAt(float x) { return std::clamp(std::ceil(x / laneWidth()) - 1, 0.f, 
 }  // namespace
 
 TileRowsGame::TileRowsGame(const BoardStyle& style)
-    : GameLayer({.continueFrom = kContinueFromScore, .offerZ = RunEnding::kOfferZ}),
+    : GameLayer({.continueFrom = kContinueFromScore, .offerZ = 200}),
       style_(style),
       secondsToVoice_(drawSecondsToVoice()) {
   useSkeleton("image/universal/universal_xigua_da.ExportJson");

@@ -22,11 +22,12 @@ SnowLayer::SnowLayer(SnowKind kind) : kind_(kind) {
 }
 
 void SnowLayer::update(float dt) {
-  for (Snow* flake : flakes_) {
-    flake->fall(dt);
-    if (flake->isGone()) flake->removeFromParent();
-  }
-  std::erase_if(flakes_, [](const Snow* flake) { return flake->isGone(); });
+  for (Snow* flake : flakes_) flake->fall(dt);
+  std::erase_if(flakes_, [](Snow* flake) {
+    if (!flake->isGone()) return false;
+    flake->removeFromParent();
+    return true;
+  });
 }
 
 void SnowLayer::updateCheckSnow() {

@@ -2,8 +2,13 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonLibrary.h"
+#include "shell/play/ResurrectionLayer.h"
 
 namespace mv {
+namespace {
+constexpr float kSecondsAfterBanner = 0.3f;
+constexpr int kResultZ = 1000;
+}  // namespace
 
 GameLayer::~GameLayer() {
   SkeletonLibrary* library = SkeletonLibrary::existingInstance();
@@ -32,25 +37,32 @@ void GameLayer::setScore(int score) {
 }
 
 void GameLayer::collectStar(Vec2 worldPosition) {
-  constexpr int kStarPoints = 2;
   coinLayer().collisionStar(worldPosition);
-  addScore(kStarPoints);
+  addScore(CoinLayer::kStarPoints);
 }
 
 void GameLayer::showBanner(TextId text, E_SoundType sound, int z, Callback done) {
-  ending().showBanner(text, sound, std::move(done), z);
+  windowParent().addChild(LayerFinished::create(text, kSecondsAfterBanner, sound, std::move(done)), z);
 }
 
 void GameLayer::continueOrFinish(Callback resume, Callback giveUp) {
+  if (canContinue()) return showContinueOffer(std::move(resume), std::move(giveUp));
+  giveUp ? giveUp() : showResult();
+}
+
+void GameLayer::showContinueOffer(Callback resume, Callback giveUp) {
   if (!giveUp) giveUp = [this] { showResult(); };
-  ending().continueOr(canContinue(), std::move(resume), std::move(giveUp), rules_.offerZ);
+  offerUsed_ = true;
+  ResurrectionLayer* offer = windowParent().addChild(ResurrectionLayer::create(), rules_.offerZ);
+  offer->setResurrectionFunc(std::move(resume));
+  offer->setGameOverFunc(std::move(giveUp));
 }
 
-void GameLayer::showResult() { ending().showResult(score_, rules_.state); }
-
-RunEnding& GameLayer::ending() {
-  if (!ending_) ending_.emplace(rules_.onScene ? static_cast<Node&>(*scene()) : *this);
-  return *ending_;
+void GameLayer::showResultAs(RunState state) {
+  if (std::exchange(resultShown_, true)) return;
+  windowParent().addChild(GameOverLayer::createGameOverLayer(score_, state), kResultZ);
 }
+
+Node& GameLayer::windowParent() { return rules_.onScene ? static_cast<Node&>(*scene()) : *this; }
 
 }  // namespace mv

@@ -6,7 +6,8 @@
 #include <limits>
 #include <optional>
 
-#include "shell/play/RunEnding.h"
+#include "shell/play/LayerFinished.h"
+#include "shell/result/GameOverLayer.h"
 #include "shell/score_bar/CoinLayer.h"
 
 namespace mv {
@@ -24,7 +25,7 @@ struct Ending {
 
 class GameLayer : public Layer {
  public:
-  using Callback = RunEnding::Callback;
+  using Callback = std::function<void()>;
 
   ~GameLayer() override;
 
@@ -49,23 +50,29 @@ class GameLayer : public Layer {
   void collectWatermelon(Vec2 worldPosition) { coinLayer().watermelon(worldPosition, 1); }
   void collectStar(Vec2 worldPosition);
 
+  // `done` follows 0.3 s after the banner has played.
   void showBanner(TextId text, E_SoundType sound, int z, Callback done);
   // Offers the continue if `canContinue`. Otherwise, or when the offer is turned down, the run ends: with
   // `giveUp` if there is one, else with the result screen.
   void continueOrFinish(Callback resume, Callback giveUp = {});
   bool canContinue() const { return score_ >= rules_.continueFrom && !continueOffered(); }
-  bool continueOffered() const { return ending_ && ending_->offerUsed(); }
-  void showResult();
-  // For a game whose ending does not fit the above.
-  RunEnding& ending();
+  bool continueOffered() const { return offerUsed_; }
+  // The offer itself, for a game that has its own rule for who gets one.
+  void showContinueOffer(Callback resume, Callback giveUp = {});
+  // A run has one result: a second call does nothing.
+  void showResult() { showResultAs(rules_.state); }
+  void showResultAs(RunState state);
 
  private:
+  Node& windowParent();
+
   Ending rules_;
-  std::optional<RunEnding> ending_;
   std::vector<std::string> skeletonFiles_;
   CoinLayer* coinLayer_ = nullptr;
   int score_ = 0;
   bool started_ = false;
+  bool offerUsed_ = false;
+  bool resultShown_ = false;
 };
 
 }  // namespace mv

@@ -13,6 +13,7 @@ namespace mv {
 namespace {
 constexpr int kPlateTag = 1;
 constexpr int kCoverOpacity = 5;
+constexpr float kCoverScale = 1.2f;
 constexpr float kTextRoom = 400;
 }  // namespace
 
@@ -22,7 +23,7 @@ LayerFinished* LayerFinished::create(TextId text, float delay, E_SoundType sound
 
 LayerFinished::LayerFinished(TextId text, float delay, E_SoundType sound, Done done)
     : done_(std::move(done)) {
-  addChild(makeCover(kCoverOpacity));
+  addChild(makeCover(kCoverOpacity))->setScale(kCoverScale);
 
   Layout* banner = addChildAt(make<Layout>("theme/finished/finished.csb"),
                               windowCentre() + Vec2(0, BridgeAd::getFixedLayerHeight()));

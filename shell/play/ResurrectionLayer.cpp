@@ -4,6 +4,7 @@
 #include "core/bridge/BridgeAd.h"
 #include "core/data/GameDataManager.h"
 #include "engine/nodes/Progress.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "shell/common/Labels.h"
 #include "shell/common/LayerMsg.h"
@@ -25,6 +26,7 @@ enum Tag {
 
 // A player who was tapping as the run ended must not dismiss the offer unseen.
 constexpr float kCoverLockSeconds = 1;
+constexpr float kCoverScale = 1.2f;  // the game's layer may still be shaking
 constexpr Color kSecondsColor{11, 32, 81};
 
 }  // namespace
@@ -32,9 +34,12 @@ constexpr Color kSecondsColor{11, 32, 81};
 void ResurrectionLayer::initScenario() {
   addQMHandler(events::kVideoOver, 4);
   addQMHandler(events::kVideoCancel, 0);
-  addCover([this] {
+  Panel* cover = addCover([this] {
     if (kSecondsToDecide - countdown_ > kCoverLockSeconds) giveUp();
   });
+  cover->setAnchor({0.5f, 0.5f});
+  cover->setPosition(windowCentre());
+  cover->setScale(kCoverScale);
   addPanel("theme/fuhuo/fuhuo.csb");
   placeLabel(panel()->part(kHeader), kTitle, TextId::ContinueTitle, 50);
   addButtons();

@@ -1,5 +1,5 @@
 // The offer to continue a lost run, for watermelons or a video, within five seconds. It ends by calling
-// exactly one of its two callbacks and removing itself. Games usually get it through `RunEnding`.
+// exactly one of its two callbacks and removing itself. Games usually get it through `GameLayer`.
 #pragma once
 
 #include "shell/common/ModalWindow.h"

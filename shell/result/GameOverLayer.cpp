@@ -4,6 +4,7 @@
 #include "core/bridge/BridgeAd.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/Look.h"
+#include "core/social/FBManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/layout/Layout.h"
@@ -12,18 +13,20 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
 #include "engine/ui/BitmapText.h"
-#include "engine/ui/Panel.h"
 #include "shell/backdrop/CloudLayer.h"
 #include "shell/backdrop/SnowLayer.h"
 #include "shell/common/Labels.h"
 #include "shell/common/LayerMsg.h"
 #include "shell/common/ScreenLayout.h"
+#include "shell/gifts/LayerVideo.h"
+#include "shell/gifts/TreasureChestLayer.h"
 #include "shell/play/CurrentGame.h"
-#include "shell/play/Destinations.h"
 #include "shell/result/GameOverSelectBtn.h"
 #include "shell/result/ResultMood.h"
 #include "shell/result/ResultOffers.h"
 #include "shell/score_bar/ScorePopUp.h"
+#include "shell/social/FBLoginLayer.h"
+#include "shell/social/RankingPanel.h"
 
 namespace mv {
 namespace {
@@ -172,14 +175,16 @@ void GameOverLayer::vedioCustomCallBack() {
 }
 
 void GameOverLayer::payForVideo() {
-  if (treasureVideoPending_) {
-    buttonBar_->stopLightAction();
-    const Vec2 position = buttonBar_->videoButtonPosition() + kChestFromVideoButton;
-    buttonBar_->addChild(makeTreasureChest(kChestWatermelons, position, [this] { TreasureCallBack(); }),
-                         kChestZ);
-  } else if (!child(kVideoReward)) {  // an open one pays further videos by itself
-    addChild(makeVideoReward(), kWindowZ, kVideoReward);
-  }
+  if (treasureVideoPending_) return addTreasureChest();
+  // An open reward window pays further videos by itself.
+  if (!child(kVideoReward)) addChild(make<LayerVideo>(nullptr, true), kWindowZ, kVideoReward);
+}
+
+void GameOverLayer::addTreasureChest() {
+  buttonBar_->stopLightAction();
+  const Vec2 position = buttonBar_->videoButtonPosition() + kChestFromVideoButton;
+  auto* chest = make<TreasureChestLayer>(kChestWatermelons, position, TreasureChestLayer::Kind::Plain);
+  buttonBar_->addChild(chest, kChestZ)->setGameOverFunc([this] { TreasureCallBack(); });
 }
 
 void GameOverLayer::TreasureCallBack() {
@@ -202,9 +207,11 @@ void GameOverLayer::btnShareCallBack() {
   gameData().share(this, currentGameName(), scoreText(score_), false);
 }
 
-void GameOverLayer::btnFaceBookRankCallBack() { addChildAt(makeGameRanking(), windowCentre()); }
+void GameOverLayer::btnFaceBookRankCallBack() {
+  addChildAt(make<FBRankLayer>(social().getFBRankData(gameData().gameKey())), windowCentre());
+}
 
-void GameOverLayer::btnFaceBookLoginCallBack() { addChild(makeSocialLogin(), kWindowZ); }
+void GameOverLayer::btnFaceBookLoginCallBack() { addChild(make<FBLoginLayer>(), kWindowZ); }
 
 void GameOverLayer::loggedIn() {
   socialButton_ = SocialButton::Ranking;

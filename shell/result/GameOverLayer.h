@@ -43,6 +43,7 @@ class GameOverLayer : public QMEvent {
   void vedioTreasureCallBack();
   void vedioCustomCallBack();
   void payForVideo();
+  void addTreasureChest();
   void TreasureCallBack();
 
   void runSocialButton();

@@ -23,6 +23,7 @@ class Balance {
   void credit(int count);
 
   Node& bar_;
+  Node* plate_;
   Label* label_;
 };
 

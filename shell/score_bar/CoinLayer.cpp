@@ -26,7 +26,6 @@ enum Depth { kSnowZ = -1, kSparkleZ = 20, kPauseWindowZ = 1000, kFlashZ = 1001 }
 constexpr const char* kBoardName = "scoreBg";
 constexpr float kBoardPadding = 10;  // px on either side of the score
 constexpr Vec2 kLivesPosition{0, -95};
-constexpr int kStarPoints = 2;
 constexpr Vec2 kFlashOverhang{100, 100};  // the game may be shaking meanwhile
 
 }  // namespace

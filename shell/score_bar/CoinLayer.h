@@ -34,6 +34,7 @@ class CoinLayer : public Node {
  public:
   static constexpr int kClockIconTag = GameClock::kIconTag;
   static constexpr int kWatermelonIconTag = Balance::kIconTag;
+  static constexpr int kStarPoints = 2;
 
   // A new bar in its place on the game's layer.
   static CoinLayer* addTo(Node& game, const ScoreBarOptions& options = {});

@@ -4,6 +4,7 @@
 #include "core/effects/EffectManager.h"
 #include "engine/action/Actions.h"
 #include "engine/layout/Layout.h"
+#include "engine/nodes/NineSlice.h"
 #include "engine/ui/Text.h"
 #include "shell/common/Buttons.h"
 #include "shell/common/Cover.h"
@@ -18,10 +19,24 @@ enum Tag { kHeader = 100, kPicture = 101, kOk = 200, kTitle = 301, kOkCaption = 
 enum Depth { kHeroZ = -1, kCoverZ = 99, kWindowZ = 100 };
 
 constexpr int kCoverOpacity = 127;
-constexpr float kHintPadding = 20;
+constexpr float kHintPadding = 38;  // px on either side of the words
+constexpr float kHintRoom = 440;
 constexpr Vec2 kHeroPosition{-200, 244};
 
 Vec2 buttonCorner() { return {bar_space::left(), -82}; }
+
+// A pill that is only as wide as its words, with a finger tapping on its left end.
+Node* makeTapHint() {
+  Label* words = gameData().getLocaleLabel(currentGame().hint, 28);
+  words->shrinkToFit(kHintRoom);
+  auto* pill = make<NineSlice>("image/universal/universal_tap_1.png");
+  pill->setSize({words->width() + 2 * kHintPadding, pill->height()});
+  pill->setPassesOpacity(true);
+  pill->addChildAt(words, pill->size().centre());
+  pill->addChildAt(make<Sprite>("image/universal/tap_finger.png"), {0, pill->height() / 2})
+      ->run(forever(sequence(scaleTo(0.15f, 0.88f), scaleTo(0.35f, 1))));
+  return pill;
+}
 
 Layout* makeWindow() {
   Layout* window = make<Layout>("theme/help/help.csb");
@@ -40,10 +55,7 @@ Layout* makeWindow() {
 }  // namespace
 
 void Help::addTapHint() {
-  tapHint_ = bar_.addChildAt(make<Sprite>("image/universal/universal_tap_1.png"), {0, -windowHeight() / 4});
-  tapHint_->addChildAt(gameData().getLocaleLabel(currentGame().hint, 28), tapHint_->size().centre())
-      ->shrinkToFit(tapHint_->width() - 2 * kHintPadding);
-  tapHint_->setPassesOpacity(true);
+  tapHint_ = bar_.addChildAt(makeTapHint(), {0, -windowHeight() / 4});
   tapHint_->setOpacity(0);
   tapHint_->run(forever(sequence(fadeIn(1), fadeOut(1))));
 }

@@ -14,6 +14,7 @@
 #include "shell/play/Destinations.h"
 #include "shell/settings/LayerLoading.h"
 #include "shell/settings/LayerProfile.h"
+#include "shell/social/FBLoginLayer.h"
 
 namespace mv {
 namespace {
@@ -120,7 +121,7 @@ void LayerSetting::logInOrOut() {
     const auto confirmed = [this] { uploadBeforeLogout(); };
     addChild(make<LayerMsg>(E_MsgBoxType::OkAndCancel, TextId::LogOutConfirm, confirmed), kWindowZ);
   } else {
-    addChild(makeSocialLogin(), kWindowZ);
+    addChild(make<FBLoginLayer>(), kWindowZ);
   }
 }
 

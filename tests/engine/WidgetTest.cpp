@@ -36,6 +36,15 @@ TEST_F(WidgetTest, AReleaseInsideClicksAndOneOutsideCancels) {
   EXPECT_EQ(touchesBelow, 0);
 }
 
+TEST_F(WidgetTest, AHandlerKeepsItsStateAndMayReplaceItself) {
+  widget->onClick([this, count = 0]() mutable {
+    if (count == 1) widget->onClick(nullptr);
+    clicks = ++count;
+  });
+  for (int i = 0; i < 3; ++i) tap(kInside);
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(WidgetTest, TakesNothingWhileHiddenDisabledOrPaused) {
   const std::function<void(bool)> switches[] = {
       [&](bool on) { widget->setVisible(on); },

@@ -8,7 +8,8 @@
 
 namespace mv {
 
-StandInGame::StandInGame(const ScoreBarOptions& options) : bar(CoinLayer::addTo(*this, options)) {
+StandInGame::StandInGame(const ScoreBarOptions& options)
+    : GameLayer({.continueFrom = kContinueFrom}), bar(&addScoreBar(options)) {
   addChild(CloudLayer::create({.floor = true, .hills = true}));
   const auto began = [this](const Touch&) {
     ++touches;
@@ -17,6 +18,11 @@ StandInGame::StandInGame(const ScoreBarOptions& options) : bar(CoinLayer::addTo(
     return true;
   };
   listen({.began = began, .ended = [this](const Touch&) { --fingersDown; }});
+}
+
+void StandInGame::finish(int score, RunState state) {
+  setScore(score);
+  showResultAs(state);
 }
 
 StandInGame& PlayShellTest::play(const ScoreBarOptions& bar) {

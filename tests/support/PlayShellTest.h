@@ -2,22 +2,27 @@
 #pragma once
 
 #include "core/config/ConfigRecords.h"
-#include "shell/play/RunEnding.h"
-#include "shell/score_bar/CoinLayer.h"
+#include "shell/play/GameLayer.h"
 #include "shell/score_bar/PausableGame.h"
 #include "tests/support/AppTest.h"
 
 namespace mv {
 
-class StandInGame : public Layer, public PausableGame {
+class StandInGame : public GameLayer, public PausableGame {
  public:
+  static constexpr int kContinueFrom = 10;
+
   explicit StandInGame(const ScoreBarOptions& options);
+
+  using GameLayer::continueOrFinish;
+  using GameLayer::setScore;
+  using GameLayer::showBanner;
+  void finish(int score, RunState state);
 
   void pauseGame() override { ++pauses; }
   void resumeGame() override { ++resumes; }
 
   CoinLayer* bar;
-  RunEnding ending{*this};
   int touches = 0;
   int fingersDown = 0;
   int pauses = 0;

@@ -15,7 +15,7 @@ enum Depth { kBirdZ = 8, kScoreBarZ = 9, kOfferZ = 101 };
 
 Scene* WannaFlyGame::createScene() { return Scene::holding(make<WannaFlyGame>()); }
 
-WannaFlyGame::WannaFlyGame() : GameLayer({.state = RunState::Fail}) {
+WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::Fail}) {
   loadEffect();
   clouds_ = LayeredClouds::addWithSky(*this, {.rising = true, .mirrored = false});
   traffic_ = addChild(make<Traffic>());
@@ -109,8 +109,8 @@ void WannaFlyGame::gameOver() {
   traffic_->stopSpawning();
   bird_->setBirdState(E_BirdState::Dead);
   after(1, "ending", [this] {
-    ending().continueOr(
-        points_ > kContinueAbove, [this] { revive(); }, [this] { showResult(); }, kOfferZ);
+    if (points_ <= kContinueAbove || continueOffered()) return showResult();
+    showContinueOffer([this] { revive(); });
   });
 }
 

@@ -189,8 +189,7 @@ void SolitaireLayer::clearHints() {
 bool SolitaireLayer::judgeGameOver() {
   const std::vector<SolitaireRole*> cards = openCards();
   if (!cards.empty()) return !stock_->empty() || std::ranges::any_of(cards, &SolitaireRole::plays);
-  showBanner(TextId::Finished, E_SoundType::Victory, kShellZ,
-             [this] { ending().showResult(score(), RunState::Win); });
+  showBanner(TextId::Finished, E_SoundType::Victory, kShellZ, [this] { showResultAs(RunState::Win); });
   return true;
 }
 

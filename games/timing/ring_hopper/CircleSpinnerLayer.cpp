@@ -2,7 +2,6 @@
 
 #include "engine/nodes/FrameAnimation.h"
 #include "shell/play/Kit.h"
-#include "shell/play/ResurrectionLayer.h"
 
 namespace mv::ring_hopper {
 namespace {
@@ -26,7 +25,8 @@ Vec2 outwards(float degrees) { return Vec2::atAngle(toRadians(90 - degrees)); }
 
 Scene* CircleSpinnerLayer::createScene() { return Scene::holding(make<CircleSpinnerLayer>()); }
 
-CircleSpinnerLayer::CircleSpinnerLayer() : GameLayer({.state = RunState::Win}), angle_(kStartAngle) {
+CircleSpinnerLayer::CircleSpinnerLayer()
+    : GameLayer({.offerZ = 200, .state = RunState::Win}), angle_(kStartAngle) {
   addChild(CloudLayer::create());
   addScoreBar();
   world_ = addChild(make<Course>());
@@ -217,9 +217,7 @@ void CircleSpinnerLayer::delayGameOver() {
 void CircleSpinnerLayer::endRun(bool offerContinue) {
   for (Node* child : children()) child->stopAllActions();
   if (!offerContinue) return showResult();
-  ResurrectionLayer* offer = addChild(ResurrectionLayer::create(), RunEnding::kOfferZ);
-  offer->setResurrectionFunc([this] { recoveryGame(); });
-  offer->setGameOverFunc([this] { showResult(); });
+  showContinueOffer([this] { recoveryGame(); });
 }
 
 void CircleSpinnerLayer::recoveryGame() {

@@ -55,7 +55,7 @@ class GiftsTest : public PlayShellTest {
   }
   // The result screen offers the chest if a video is ready as it opens.
   void finishRun() {
-    play().ending.showResult(0, GameOverLayer::GV_STATE::Fail);
+    play().finish(0, GameOverLayer::GV_STATE::Fail);
     seconds(2.5f);
   }
   void watchVideo(TextId caption) {

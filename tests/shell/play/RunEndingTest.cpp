@@ -16,8 +16,9 @@ class RunEndingTest : public PlayShellTest {
   enum Tag { kGiveUp = 184, kPay = 200, kVideo = 201 };
 
   void lose(StandInGame& game, bool qualifies = true) {
-    game.ending.continueOr(
-        qualifies, [this] { outcomes.push_back("continued"); }, [this] { outcomes.push_back("over"); });
+    game.setScore(StandInGame::kContinueFrom - (qualifies ? 0 : 1));
+    game.continueOrFinish([this] { outcomes.push_back("continued"); },
+                          [this] { outcomes.push_back("over"); });
     seconds(0.5f);
   }
   void press(Tag tag) { tap(buttonOf(find<ResurrectionLayer>(), tag)); }
@@ -27,7 +28,7 @@ class RunEndingTest : public PlayShellTest {
 
 TEST_F(RunEndingTest, TheBannerBlocksTheGameAndCallsBackAfterItsDelay) {
   StandInGame& game = play();
-  game.ending.showBanner(TextId::TimeUp, E_SoundType::Error, [this] { outcomes.push_back("done"); });
+  game.showBanner(TextId::TimeUp, E_SoundType::Error, 200, [this] { outcomes.push_back("done"); });
   EXPECT_THAT(sounds(), ElementsAre("music/Card_error.mp3"));
   EXPECT_TRUE(findText(TextId::TimeUp));
   tap(windowCentre());
@@ -76,7 +77,9 @@ TEST_F(RunEndingTest, TooFewWatermelonsLeaveTheCountdownRunningToItsEnd) {
 }
 
 TEST_F(RunEndingTest, TheCoverGivesUpOnlyAfterTheFirstSecond) {
-  lose(play());
+  StandInGame& game = play();
+  game.setPosition({20, 20});  // in mid-shake: the cover still reaches the corner
+  lose(game);
   tap({5, 5});
   seconds(0.6f);
   EXPECT_THAT(outcomes, IsEmpty());

@@ -28,7 +28,7 @@ class GameOverLayerTest : public PlayShellTest {
 
   StandInGame& finish(int score, State state, float wait = 1.1f) {
     StandInGame& game = play();
-    game.ending.showResult(score, state);
+    game.finish(score, state);
     seconds(wait);
     return game;
   }
@@ -88,8 +88,8 @@ TEST_F(GameOverLayerTest, ReplayStartsTheGameAfreshWithAResultOfItsOwn) {
   EXPECT_FALSE(find<GameOverLayer>());
   EXPECT_EQ(gameData().getPlayNum(), 2);
 
-  find<StandInGame>()->ending.showResult(0, State::Fail);
-  find<StandInGame>()->ending.showResult(0, State::Fail);
+  find<StandInGame>()->finish(0, State::Fail);
+  find<StandInGame>()->finish(0, State::Fail);
   forgetLogs();
   seconds(3);
   EXPECT_EQ(timesHeard("GameFail2"), 1);
@@ -134,7 +134,7 @@ TEST_F(GameOverLayerTest, TheChestIsOfferedWithAVideoAtMostEveryFiveMinutes) {
     scriptedDevice().setVideoReady(videoReady);
     const std::int64_t now = wallClock().now();
     store().setText("MV5_LAST_SHOW_TREASURE", std::to_string(now - secondsAgo));
-    game.ending.showResult(0, State::Win);
+    game.finish(0, State::Win);
     seconds(1.1f);
     EXPECT_EQ(findText(TextId::OpenChest) != nullptr, chest);
     EXPECT_EQ(findText("X30") != nullptr, !chest);

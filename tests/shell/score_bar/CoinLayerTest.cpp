@@ -55,6 +55,17 @@ TEST_F(CoinLayerTest, AWatermelonIsCreditedAndSavedOnlyWhenItArrives) {
   EXPECT_EQ(gameData().watermelons(), 5);
 }
 
+TEST_F(CoinLayerTest, TheBalancesPlateGrowsWithTheNumberButClearsTheScoreBoard) {
+  CoinLayer* bar = play().bar;
+  for (const int count : {0, 250, 2'000'000'000}) {
+    setWatermelons(count);
+    bar->refreshCoin();
+    const float left = findPicture("balance_plate")->worldBox().left();
+    EXPECT_LT(left, findAll<Label>(bar).front()->worldBox().left()) << count;
+    EXPECT_GT(left, findPicture("Scoreboard")->worldBox().right()) << count;
+  }
+}
+
 TEST_F(CoinLayerTest, PopUpsSpellTheirValueAndLeaveNothingBehind) {
   CoinLayer* bar = play().bar;
   const int pieces = bar->childCount();

@@ -131,7 +131,7 @@ TEST_F(FriendsTest, TheResultScreenRanksItsGameAndSharesTheScaledBest) {
   listGame().scoreScale = 1.5f;
   StandInGame& game = play();
   gameData().setBestScore(7);
-  game.ending.showResult(0, GameOverLayer::GV_STATE::Fail);
+  game.finish(0, GameOverLayer::GV_STATE::Fail);
   seconds(2.5f);
   press(findText(TextId::ResultLogIn));
   logIn();
