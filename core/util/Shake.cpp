@@ -29,4 +29,6 @@ Action rattle(Vec2 unit, std::initializer_list<float> sizes) {
   return sequence(std::move(jolts));
 }
 
+Action thud(float strength) { return rattle({0, strength}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}); }
+
 }  // namespace mv::Shake

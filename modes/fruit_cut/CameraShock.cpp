@@ -1,5 +1,6 @@
 #include "modes/fruit_cut/CameraShock.h"
 
+#include "core/util/Shake.h"
 #include "engine/action/Actions.h"
 
 namespace mv::fruit_cut {
@@ -30,9 +31,7 @@ void CameraShockBig(Node& layer, float strength, float slowness, float degrees) 
       kShockTag);
 }
 
-void CameraShockBig3(Node& layer, float strength) {
-  layer.run(swings(kSwingTime, {0, strength}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}));
-}
+void CameraShockBig3(Node& layer, float strength) { layer.run(Shake::thud(strength)); }
 
 void straighten(Node& layer) {
   layer.setRotation(0);

@@ -189,9 +189,7 @@ void ModeSpikes::gameIsOver(Sprite* spike) {
   after(kDeathTime, "game over", [this] { GameOver(); });
 }
 
-void ModeSpikes::CameraShockBig(float strength) {
-  run(Shake::rattle({0, strength}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}));
-}
+void ModeSpikes::CameraShockBig(float strength) { run(Shake::thud(strength)); }
 
 void ModeSpikes::GameOver() {
   stopUpdates();

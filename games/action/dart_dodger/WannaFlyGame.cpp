@@ -1,5 +1,6 @@
 #include "games/action/dart_dodger/WannaFlyGame.h"
 
+#include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
 namespace mv::dart_dodger {
@@ -61,8 +62,7 @@ void WannaFlyGame::checkEdges() {
   if (bird_->y() >= margin && bird_->y() <= windowHeight() - margin) return;
   sounds().iwannaFlyDead();
   gameOver();
-  addChildAt(make<Sprite>("image/universal/out.png"), bird_->position())
-      ->run(sequence(blink(0.5f, 3), removeSelf()));
+  addChildAt(makeOutMark(), bird_->position());
 }
 
 void WannaFlyGame::playCollide() {

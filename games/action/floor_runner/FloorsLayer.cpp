@@ -192,7 +192,7 @@ void FloorsLayer::crashInto(FloorsRole& cactus) {
   alertSign_->setVisible(true);
   runner_->pause();
   stopUpdates();
-  run(Shake::rattle({0, 2.5f}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}));
+  run(Shake::thud(2.5f));
   coinLayer().shakeDirector();
   run(sequence(delay(1), call([this] { gameOver(); })));
 }

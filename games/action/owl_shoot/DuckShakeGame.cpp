@@ -1,6 +1,7 @@
 #include "games/action/owl_shoot/DuckShakeGame.h"
 
 #include "engine/input/Input.h"
+#include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
 namespace mv::owl_shoot {
@@ -202,12 +203,11 @@ void DuckShakeGame::escape(Duck& duck) {
 }
 
 void DuckShakeGame::markEscape(const Duck& duck) {
-  Sprite* marker = addChild(make<Sprite>("image/universal/out.png"));
+  Node* marker = addChild(makeOutMark());
   const Vec2 half = marker->size().centre();
   const bool throughBottom = duck.y() < -duck.height();
   marker->setX(std::clamp(duck.x(), half.x, windowWidth() - half.x));
   marker->setY(throughBottom ? half.y : std::min(duck.y(), windowHeight() - half.y));
-  marker->run(sequence(blink(0.5f, 3), removeSelf()));
 }
 
 void DuckShakeGame::gameOver() {

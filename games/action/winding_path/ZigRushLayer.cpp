@@ -95,7 +95,7 @@ void ZigRushLayer::fall() {
   sounds().playOneOf("music/Floors/Floors_die_0%d.mp3", 4);
   coinLayer().shakeDirector();
   addChildAt(effects().npcHeadDeath(kDeathColor), ball_->position(), kRunnerZ)->setScale(0.5f);
-  run(Shake::rattle({0, 2.5f}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}));
+  run(Shake::thud(2.5f));
   run(sequence(delay(0.8f), call([this] { gameOver(); })));
 }
 

@@ -1,6 +1,7 @@
 #include "games/timing/column_cutter/BreakLinerGame.h"
 
 #include "engine/nodes/MotionStreak.h"
+#include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
 namespace mv::column_cutter {
@@ -145,8 +146,7 @@ void BreakLinerGame::gameOver(Vec2 place) {
   streak_->setVisible(false);
 
   addChildAt(effects().npcHeadDeath(kDeathColor), place, kDeathZ);
-  addChildAt(make<Sprite>("image/universal/out.png"), place, kMarkZ)
-      ->run(sequence(blink(0.5f, 3), removeSelf()));
+  addChildAt(makeOutMark(), place, kMarkZ);
   shakeLayer(*this, 0.2f, {40, 40});
   coinLayer().shakeDirector();
   after(1, "continue", [this] { decideContinue(); });

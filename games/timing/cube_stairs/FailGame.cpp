@@ -132,9 +132,7 @@ void FailGame::jumpFail() {
   after(1, "gameOver", [this] { gameOver(); });
 }
 
-void FailGame::shakeScene(float strength) {
-  run(Shake::rattle({0, strength}, {10, -18, 14, -6, -5, 4, 4, -3, -2, 2}));
-}
+void FailGame::shakeScene(float strength) { run(Shake::thud(strength)); }
 
 void FailGame::gameOver() {
   continueOrFinish([this] { recoveryGame(); });

@@ -151,12 +151,7 @@ void DashLayer::gameOver() {
   after(kSecondsToEnding, "ending", [this] { continueOrFinish([this] { recoveryGame(); }); });
 }
 
-void DashLayer::shakeScene(float strength) {
-  std::vector<Action> jolts;
-  for (int size : {10, -18, 14, -6, -5, 4, 4, -3, -2, 2})
-    jolts.push_back(moveBy(0.04f, {0, size * strength}));
-  run(sequence(std::move(jolts)));
-}
+void DashLayer::shakeScene(float strength) { run(Shake::thud(strength)); }
 
 void DashLayer::recoveryGame() {
   player_->setScale(1);

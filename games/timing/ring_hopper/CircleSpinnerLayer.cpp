@@ -1,6 +1,7 @@
 #include "games/timing/ring_hopper/CircleSpinnerLayer.h"
 
 #include "engine/nodes/FrameAnimation.h"
+#include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
 namespace mv::ring_hopper {
@@ -10,14 +11,13 @@ constexpr float kLaunchSpeed = 24;   // px a step
 constexpr float kStartAngle = 35;    // degrees
 constexpr float kLongestRide = 720;  // degrees
 constexpr float kRimGap = 1;         // px
-constexpr float kMarkerMargin = 10;  // px
 constexpr float kShakeStrength = 2.5f;
 constexpr int kPointsPerContinue = 20;
 constexpr char kPlayerPicture[] = "image/CircleSpinner/CircleSpinner_Player_1.png";
 constexpr char kCheerPicture[] = "image/CircleSpinner/CircleSpinner_Player_2.png";
 constexpr char kFailSound[] = "music/GameFail2.mp3";
 
-enum Z { kWallZ = 1, kTrailZ, kPlayerZ, kMarkerZ = 10 };
+enum Z { kWallZ = 1, kTrailZ, kPlayerZ };
 
 Vec2 outwards(float degrees) { return Vec2::atAngle(toRadians(90 - degrees)); }
 
@@ -184,16 +184,7 @@ void CircleSpinnerLayer::dropOff() {
 void CircleSpinnerLayer::leaveWindow() {
   crash(walls_ ? "music/Sound_die.mp3" : kFailSound);
   coinLayer().shakeDirector();
-  if (!walls_) showOutMarker();
-}
-
-void CircleSpinnerLayer::showOutMarker() {
-  Sprite* marker = world_->addChild(make<Sprite>("image/universal/out.png"), kMarkerZ);
-  marker->setScale(0.7f);
-  const float inset = marker->box().width / 2 + kMarkerMargin;
-  marker->setPosition({player_->x() < windowWidth() / 2 ? inset : windowWidth() - inset, player_->y()});
-  marker->run(sequence(blink(0.5f, 3), removeSelf()));
-  world_->addChildAt(effects().npcHeadDeath({255, 56, 0}), marker->position(), kMarkerZ);
+  if (!walls_) showFallMarkAtSide(*world_, player_->position());
 }
 
 void CircleSpinnerLayer::crash(const char* sound) {

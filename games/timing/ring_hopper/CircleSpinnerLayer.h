@@ -32,7 +32,6 @@ class CircleSpinnerLayer : public GameLayer {
   void halt();
   void dropOff();
   void leaveWindow();
-  void showOutMarker();
   void crash(const char* sound);
   void gameOver();
   void delayGameOver();

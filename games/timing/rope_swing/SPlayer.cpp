@@ -3,6 +3,7 @@
 #include "games/timing/rope_swing/SPlatform.h"
 #include "games/timing/rope_swing/Swing.h"
 #include "games/timing/rope_swing/SwingGameConfig.h"
+#include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
 namespace mv::rope_swing {
@@ -108,8 +109,7 @@ void SPlayer::fall(float dt) {
 
 void SPlayer::markExit() {
   const Vec2 place = position() + Vec2(0, 100);
-  layer_.addChildAt(make<Sprite>("image/universal/out.png"), place, kExitMarkZ)
-      ->run(sequence(blink(0.5f, 3), removeSelf()));
+  layer_.addChildAt(makeOutMark(), place, kExitMarkZ);
   layer_.addChildAt(effects().npcHeadDeath({255, 56, 0}), place, kExitMarkZ);
 }
 
