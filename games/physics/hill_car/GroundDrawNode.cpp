@@ -7,6 +7,7 @@ namespace mv::hill_car {
 namespace {
 
 constexpr float kTurfTile = 32;  // px, both along the road and down from it
+constexpr Size kBuriedTile{512, 256};
 
 // The pixel's channels count in 256ths.
 Color earthColorOf(Color pixel) {
@@ -14,26 +15,41 @@ Color earthColorOf(Color pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b)};
 }
 
+DrawNode* makeTiled(const char* themedPicture) {
+  Texture* texture = textures().load(themed(themedPicture));
+  if (texture) texture->setTiles(true);
+  DrawNode* node = make<DrawNode>();
+  node->setTexture(texture);
+  return node;
+}
+
 }  // namespace
 
 GroundDrawNode::GroundDrawNode()
     : earthNode_(addChild(make<DrawNode>())),
-      groundNode_(addChild(make<DrawNode>())),
-      earthColor_(earthColorOf(firstPixelOf(themed("image/DriveCar/theme_%s/earthColor.png")))) {
-  Texture* turf = textures().load(themed("image/DriveCar/theme_%s/Car_Land.png"));
-  if (turf) turf->setTiles(true);
-  groundNode_->setTexture(turf);
-}
+      buriedNode_(addChild(makeTiled("image/DriveCar/theme_%s/Car_Buried.png"))),
+      groundNode_(addChild(makeTiled("image/DriveCar/theme_%s/Car_Land.png"))),
+      earthColor_(earthColorOf(firstPixelOf(themed("image/DriveCar/theme_%s/earthColor.png")))) {}
 
 void GroundDrawNode::DrawRange1(std::span<const Vec2> keyPoints) {
-  earthNode_->clear();
-  groundNode_->clear();
+  for (DrawNode* node : {earthNode_, buriedNode_, groundNode_}) node->clear();
   for (std::size_t i = 1; i < keyPoints.size(); ++i) {
-    const Vec2 from = keyPoints[i - 1];
-    const Vec2 to = keyPoints[i];
-    earthNode_->addPolygon(std::array{from, to, Vec2(to.x, 0), Vec2(from.x, 0)}, {earthColor_});
-    addTurf(from, to);
+    addEarth(keyPoints[i - 1], keyPoints[i]);
+    addTurf(keyPoints[i - 1], keyPoints[i]);
   }
+}
+
+void GroundDrawNode::addEarth(Vec2 from, Vec2 to) {
+  const std::array outline{from, to, Vec2(to.x, 0), Vec2(from.x, 0)};
+  earthNode_->addPolygon(outline, {earthColor_});
+
+  // Counting from the nearest tile keeps the texture coordinates precise however far the car has come.
+  const float tileStart = from.x - std::fmod(from.x, kBuriedTile.width);
+  std::array<Vertex, 4> corners;
+  std::ranges::transform(outline, corners.begin(), [tileStart](Vec2 point) {
+    return Vertex{point, {(point.x - tileStart) / kBuriedTile.width, -point.y / kBuriedTile.height}};
+  });
+  buriedNode_->addPolygon(corners);
 }
 
 void GroundDrawNode::addTurf(Vec2 from, Vec2 to) {

@@ -12,9 +12,11 @@ class GroundDrawNode : public Node {
   void DrawRange1(std::span<const Vec2> keyPoints);
 
  private:
+  void addEarth(Vec2 from, Vec2 to);
   void addTurf(Vec2 from, Vec2 to);
 
   DrawNode* earthNode_;
+  DrawNode* buriedNode_;  // stones and fossils, which show the speed on a level stretch
   DrawNode* groundNode_;
   Color earthColor_;
 };
