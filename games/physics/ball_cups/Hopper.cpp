@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "games/physics/ball_cups/Machine.h"
+#include "shell/play/Props.h"
 
 namespace mv::ball_cups {
 namespace {
@@ -10,11 +11,15 @@ constexpr Material kSlippery{.friction = 0.1f};
 constexpr float kSlopeHeight = 22.886836f;  // of its middle; the lower end then meets the post's top
 constexpr float kOpenAngle = 89.9f;
 constexpr float kFlapSeconds = 0.1f;
+constexpr Vec2 kPlatform{-158, -100};  // from the centre
+
+enum MinderMovement { kWaiting, kPouring };
 
 }  // namespace
 
 Hopper::Hopper()
-    : Sprite("image/HundredBalls/hundredBigCup.png"), leftFlap_(addFlap(-1)), rightFlap_(addFlap(1)) {
+    : Sprite("image/HundredBalls/hundredBigCup.png"), leftFlap_(addFlap(-1)), rightFlap_(addFlap(1)),
+      minder_(addChildAt(makeSkeleton("hopper_minder"), size().centre() + kPlatform)) {
   const Vec2 centre = size().centre();
   for (int side : {-1, 1}) {
     addWall(*this, centre + Vec2(side * 135, kSlopeHeight), side * 60,
@@ -27,6 +32,7 @@ Hopper::Hopper()
 void Hopper::setOpen(bool open) {
   leftFlap_->run(rotateTo(kFlapSeconds, open ? kOpenAngle : 0));
   rightFlap_->run(rotateTo(kFlapSeconds, open ? -kOpenAngle : 0));
+  minder_->play(open ? kPouring : kWaiting);
 }
 
 Node* Hopper::addFlap(int side) {

@@ -1,7 +1,8 @@
-// The funnel with its two flaps, and above it the two containers of reserve balls.
+// The funnel with its two flaps and the hero who works them, and above it the two containers of reserve balls.
 #pragma once
 
 #include "engine/nodes/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace mv::ball_cups {
 
@@ -18,6 +19,7 @@ class Hopper : public Sprite {
 
   Node* leftFlap_;
   Node* rightFlap_;
+  Skeleton* minder_;
 };
 
 }  // namespace mv::ball_cups

@@ -18,6 +18,12 @@ constexpr int kCups = 8;
 constexpr float kLostBelow = -10;
 constexpr float kMelonInterval = 6;  // s
 constexpr int kMelonTag = 134;
+constexpr float kMelonSweep = 300;  // px
+constexpr float kEndingSeconds = 1.5f;
+
+// In px below the top of the track.
+constexpr float kHopperDrop = 330;
+constexpr float kMelonDrop = 519;
 
 // The colour that a cup may take, by the laps that the reference cup has made.
 int colourDueAfter(int laps) { return laps == 1 ? 1 : laps == 2 ? 2 : laps == 4 ? 3 : 0; }
@@ -31,6 +37,7 @@ Scene* HundredBalls::createScene() {
 HundredBalls::HundredBalls()
     : GameLayer({.continueFrom = Ending::kNever}),
       track_(Rect::around(windowCentre(), {windowWidth() - 100, windowHeight() - 300})) {
+  useSkeleton("image/HundredBalls/hopper_minder.ExportJson");
   reseed48FromClock();
   addScoreBar();
   addChild(UniversalLayer::create());
@@ -44,12 +51,14 @@ HundredBalls::HundredBalls()
   addBalls(kBallsPerContainer, 7, top + Vec2(220, -170), {-1, 1});
   addBigCup();
 
+  const auto lift = [this](const Touch&) { hopper_->setOpen(false); };
   listen({.began =
               [this](const Touch&) {
                 startPlay() ? startCups() : hopper_->setOpen(true);
                 return true;
               },
-          .ended = [this](const Touch&) { hopper_->setOpen(false); }});
+          .ended = lift,
+          .cancelled = lift});
   listenToContacts(*this, {.began = [this](const Contact& contact) {
     onContact(contact);
     return true;
@@ -78,7 +87,7 @@ void HundredBalls::addBalls(int count, int columns, Vec2 first, Vec2 direction) 
 }
 
 void HundredBalls::addBigCup() {
-  hopper_ = addChildAt(make<Hopper>(), {windowWidth() / 2, track_.top() - 330});
+  hopper_ = addChildAt(make<Hopper>(), {windowWidth() / 2, track_.top() - kHopperDrop});
 }
 
 void HundredBalls::startCups() {
@@ -145,8 +154,8 @@ void HundredBalls::turnCircle(HundredCup& cup) {
 void HundredBalls::updateAddWater() {
   if (child(kMelonTag) || random48() % 100 <= 50) return;
   Sprite* melon = addChild(make<Sprite>(kWatermelonPicture), 0, kMelonTag);
-  melon->setPosition({windowWidth() / 2 - 150, track_.top() - 519});
-  melon->run(forever(sequence(moveBy(2, {300, 0}), moveBy(2, {-300, 0}))));
+  melon->setPosition({(windowWidth() - kMelonSweep) / 2, track_.top() - kMelonDrop});
+  melon->run(forever(sequence(moveBy(2, {kMelonSweep, 0}), moveBy(2, {-kMelonSweep, 0}))));
   attachBody(*melon, Shape::edgePolygon({{-28, -6}, {18, 28}, {17, -28}}), kMelonMasks);
 }
 
@@ -175,7 +184,7 @@ void HundredBalls::onContactBallAndCup(HBall& ball, HundredCup& cup) {
 void HundredBalls::gameOver() {
   if (std::exchange(over_, true)) return;
   sounds().playEffect("music/GameFail.mp3");
-  run(sequence(delay(1.5f), call([this] { addGameOverLayer(); })));
+  run(sequence(delay(kEndingSeconds), call([this] { addGameOverLayer(); })));
 }
 
 void HundredBalls::addGameOverLayer() {
