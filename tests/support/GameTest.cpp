@@ -17,6 +17,7 @@ constexpr float kOpeningSeconds = 0.4f;
 }  // namespace
 
 GameTest::GameTest() {
+  if (const char* seed = std::getenv("MV_SEED")) options.seed = std::atoi(seed);
   if (const char* theme = std::getenv("MV_THEME")) options.theme = theme;
   if (const char* size = std::getenv("MV_SCREEN")) {
     std::sscanf(size, "%fx%f", &options.screen.width, &options.screen.height);

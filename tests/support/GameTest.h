@@ -10,7 +10,7 @@ class GameTest : public AppTest {
  protected:
   static constexpr int kWatermelonsAtStart = 100;
 
-  // MV_THEME and MV_SCREEN (as in 768x1024) in the environment change the look of a run, for `review`.
+  // MV_SEED, MV_THEME and MV_SCREEN (as in 768x1024) in the environment vary a run.
   GameTest();
 
   // Opens the game with watermelons to spare, and waits until nothing covers it.

@@ -18,7 +18,9 @@ enum MinderMovement { kWaiting, kPouring };
 }  // namespace
 
 Hopper::Hopper()
-    : Sprite("image/HundredBalls/hundredBigCup.png"), leftFlap_(addFlap(-1)), rightFlap_(addFlap(1)),
+    : Sprite("image/HundredBalls/hundredBigCup.png"),
+      leftFlap_(addFlap(-1)),
+      rightFlap_(addFlap(1)),
       minder_(addChildAt(makeSkeleton("hopper_minder"), size().centre() + kPlatform)) {
   const Vec2 centre = size().centre();
   for (int side : {-1, 1}) {

@@ -1,4 +1,5 @@
-// The funnel with its two flaps and the hero who works them, and above it the two containers of reserve balls.
+// The funnel with its two flaps and the hero who works them, and above it the two containers of reserve
+// balls.
 #pragma once
 
 #include "engine/nodes/Sprite.h"

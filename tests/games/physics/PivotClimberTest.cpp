@@ -22,12 +22,11 @@ struct Stance {
     centre = pivot - along() * (side * Climber::kHalfLength);
   }
 
-  bool touches(const std::vector<Rect>& hazards) const {
-    constexpr float kBerth = 34;
+  bool touches(const std::vector<Rect>& hazards, float berth) const {
     for (const float reach : {-60.f, -30.f, 0.f, 30.f, 60.f}) {
       const Vec2 point = centre + along() * reach;
-      if (std::min(point.x, windowWidth() - point.x) < kBerth + 5 || point.y < 150) return true;
-      if (std::ranges::any_of(hazards, [&](const Rect& box) { return box.intersectsCircle(point, kBerth); }))
+      if (std::min(point.x, windowWidth() - point.x) < berth + 5 || point.y < 150) return true;
+      if (std::ranges::any_of(hazards, [&](const Rect& box) { return box.intersectsCircle(point, berth); }))
         return true;
     }
     return false;
@@ -55,18 +54,18 @@ class PivotClimberTest : public GameTest {
     return boxes;
   }
 
-  // Taps at least a sixth of a second apart that take the bar well up the screen.
-  std::vector<float> plan() {
+  // Taps at least a sixth of a second apart that take the bar up by `rise`, keeping `berth` from everything.
+  std::vector<float> search(float rise, float berth) {
     const std::vector<Rect> boxes = hazards();
     const Stance now{bar()->worldPosition(), rotation(), side, {}};
     std::multimap<float, Stance, std::greater<>> open{{0, now}};
     std::set<std::tuple<int, int, int, int>> tried;
     while (!open.empty()) {
       Stance stance = open.extract(open.begin()).mapped();
-      if (stance.centre.y > now.centre.y + 450) return stance.tapsAt;
+      if (stance.centre.y > now.centre.y + rise) return stance.tapsAt;
       for (int turned = 6; turned <= 180; turned += 6) {
         stance.turn(6);
-        if (stance.touches(boxes)) break;
+        if (stance.touches(boxes, berth)) break;
         if (turned < 30 && !stance.tapsAt.empty()) continue;
         if (!tried.emplace(stance.centre.x / 20, stance.centre.y / 20, stance.rotation / 12, stance.side)
                  .second)
@@ -75,6 +74,16 @@ class PivotClimberTest : public GameTest {
         next.side = -next.side;
         next.tapsAt.push_back(next.rotation);
         open.emplace(next.centre.y - 40 * next.tapsAt.size() - std::abs(next.rotation) / 2, next);
+      }
+    }
+    return {};
+  }
+
+  // In a tight spot a player cuts it finer, and settles for less.
+  std::vector<float> plan() {
+    for (const float rise : {450, 250}) {
+      for (const float berth : {34, 30}) {
+        if (const auto taps = search(rise, berth); !taps.empty()) return taps;
       }
     }
     return {};
