@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
+#include "shell/play/Plants.h"
 
 namespace mv::owl_shoot {
 namespace {
@@ -47,11 +48,7 @@ void DuckShakeGame::loadEffect() {
 void DuckShakeGame::infoBg() {
   const float groundY = byScreen(120, 242, 202);
   Sprite* ground = addChildAt(makeFloor(), {0, groundY}, kFrontZ);
-  const auto plant = [ground](const char* picture, float x) {
-    ground->addChildAt(makeSprite(themed(picture), {0.5f, 0}), {x, ground->height()});
-  };
-  plant("image/universal/theme_%s/universal_cao_1.png", randomInt(150, 200));
-  plant("image/universal/theme_%s/universal_cao_2.png", windowWidth() - randomInt(150, 200));
+  addPlants(*ground, ground->height());
 
   gunner_ = addChildAt(make<DuckPlayer>(), {windowWidth() / 2, groundY});
   bottomHeight_ = groundY + gunner_->height() + 100;

@@ -3,6 +3,7 @@
 #include "core/bridge/BridgeAd.h"
 #include "engine/nodes/ColorLayer.h"
 #include "shell/play/Kit.h"
+#include "shell/play/Plants.h"
 #include "shell/selection/SelectGameLayer.h"
 
 namespace mv::space_duel {
@@ -28,15 +29,6 @@ Sprite* makeCeiling() {
       earth->addChild(makeSprite(themed("image/universal/theme_%s/universal_Floor_2.png"), {0, 0}));
   turf->setFlippedY(true);
   return earth;
-}
-
-void addTufts(Sprite& floor, bool hanging) {
-  for (int number : {1, 2}) {
-    const std::string picture = themed("image/universal/theme_%s/") + format("universal_cao_%d.png", number);
-    const int inset = randomInt(150, 200);
-    const Vec2 root{number == 1 ? inset : windowWidth() - inset, hanging ? 0 : floor.height()};
-    floor.addChildAt(makeSprite(picture, {0.5f, hanging ? 1 : 0}), root)->setFlippedY(hanging);
-  }
 }
 
 Action arrivalBlink() { return blink(0.8f, 2); }
@@ -72,9 +64,9 @@ void SpaceThingGame::onReturnEvt(const Node& button, TouchPhase phase) {
 
 void SpaceThingGame::infoBg() {
   player_.floor = addChildAt(makeFloor(), {0, bottomFloorY()});
-  addTufts(*player_.floor, false);
+  addPlants(*player_.floor, player_.floor->height());
   enemy_.floor = addChildAt(makeCeiling(), {0, topFloorY()});
-  addTufts(*enemy_.floor, true);
+  addPlants(*enemy_.floor, 0, Growth::Hanging);
 }
 
 void SpaceThingGame::createShip(Side& side) {

@@ -2,6 +2,7 @@
 
 #include "core/bridge/BridgeAd.h"
 #include "shell/play/Kit.h"
+#include "shell/play/Plants.h"
 
 namespace mv::moles {
 namespace {
@@ -79,13 +80,7 @@ void StrikeMouseGame::loadEffect() {
 
 void StrikeMouseGame::infoBg() {
   Sprite* floor = addChildAt(makeFloor(), {0, byScreen(70, 192, 152)}, kFloorZ);
-  const auto plant = [floor](const char* picture, float x) {
-    floor->addChildAt(makeSprite(themed(picture), {0.5f, 0}), {x, floor->height()});
-  };
-  if (currentTheme().grass) {
-    plant("image/universal/theme_%s/universal_cao_1.png", randomInt(150, 200));
-    plant("image/universal/theme_%s/universal_cao_2.png", windowWidth() - randomInt(150, 200));
-  }
+  if (currentTheme().grass) addPlants(*floor, floor->height());
   addHoles(floor->y());
 }
 

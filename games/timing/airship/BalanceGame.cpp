@@ -1,6 +1,7 @@
 #include "games/timing/airship/BalanceGame.h"
 
 #include "shell/play/Kit.h"
+#include "shell/play/Plants.h"
 
 namespace mv::airship {
 namespace {
@@ -21,17 +22,6 @@ constexpr int kBarZ = 3;  // so that the envelope hides neither the bar nor its 
 
 constexpr Ending kEnding{.continueFrom = Ending::kNever, .state = RunState::Fail};
 
-Sprite* makePlantedFloor() {
-  Sprite* floor = makeFloor();
-  for (const int plant : {1, 2}) {
-    const std::string picture = themed("image/universal/theme_%s/") + format("universal_cao_%d.png", plant);
-    const float inset = randomInt(150, 200);
-    floor->addChildAt(makeSprite(picture, {0.5f, 0}),
-                      {plant == 1 ? inset : windowWidth() - inset, floor->height()});
-  }
-  return floor;
-}
-
 }  // namespace
 
 Scene* BalanceGame::createScene() { return Scene::holding(make<BalanceGame>()); }
@@ -43,7 +33,7 @@ BalanceGame::BalanceGame() : GameLayer(kEnding) {
     startPlay();
     if (bar_->visible() && !over_) splitBox();
     return true;
-  }});
+  }, .swallows = false});
   setBalanceAction();
   startUpdates();
 }
@@ -58,7 +48,8 @@ void BalanceGame::infoBg() {
   const float middle = windowWidth() / 2;
   floorLine_ = byScreen(120, 242, 202);
   addChild(CloudLayer::create());
-  addChildAt(makePlantedFloor(), {0, floorLine_});
+  Sprite* floor = addChildAt(makeFloor(), {0, floorLine_});
+  addPlants(*floor, floor->height());
   Sprite* gear = addChildAt(makeSprite("image/Balance/balance_chilun.png", {0.5f, 0}), {middle, floorLine_});
   addScoreBar();
   addChildAt(make<Sprite>("image/Balance/Balance_Cut.png"), {middle, 0.75f * windowHeight() - 50});

@@ -2,6 +2,7 @@
 
 #include "core/bridge/BridgeAd.h"
 #include "shell/play/Kit.h"
+#include "shell/play/Plants.h"
 
 namespace mv::seesaw {
 namespace {
@@ -86,11 +87,7 @@ void SeeSawGame::infoBg() {
   const float floorY = byScreen(120, 242, 202);
   world_->addChildAt(makeFloor(), {0, floorY}, kPropZ);
   // Behind the board, since a tree on the floor would hide the left rider.
-  const auto plant = [&](const char* picture, float x) {
-    world_->addChildAt(makeSprite(themed(picture), {0.5f, 0}), {x, floorY});
-  };
-  plant("image/universal/theme_%s/universal_cao_1.png", randomInt(150, 200));
-  plant("image/universal/theme_%s/universal_cao_2.png", windowWidth() - randomInt(150, 200));
+  addPlants(*world_, floorY);
   infoSeeSaw(floorY);
 }
 
