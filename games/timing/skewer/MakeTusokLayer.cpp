@@ -29,6 +29,7 @@ Scene* MakeTusokLayer::createScene() { return PhysicsScene::holding(make<MakeTus
 
 MakeTusokLayer::MakeTusokLayer() : GameLayer(kEnding) {
   useSkeleton("image/Whack/dadishu_siwang/dadishu_siwang.ExportJson");
+  useSkeleton("image/MakeTusok/cook.ExportJson");
   addScoreBar();
   addChild(UniversalLayer::create());
   addBoard();
@@ -110,6 +111,7 @@ void MakeTusokLayer::missFood() {
 void MakeTusokLayer::gameOver() {
   sounds().playEffect("music/Card_error.mp3");
   over_ = true;
+  skewer_->dazeCook();
   shakeLayer(*this, 0.2f, {0, 40});
   coinLayer().shakeDirector();
   stopUpdates();
@@ -119,6 +121,7 @@ void MakeTusokLayer::gameOver() {
 
 void MakeTusokLayer::Resurrect() {
   sounds().WireBounceStart();
+  skewer_->reviveCook();
   removeFood();
   startUpdates();
   addFood();

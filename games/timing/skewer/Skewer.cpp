@@ -19,6 +19,9 @@ constexpr float kReturnSpeed = 1500;  // px/s along x
 constexpr float kTipBoxStretch = 5;
 constexpr int kTipBoxTag = 10;
 constexpr float kBareTip = 100;  // px that no piece is threaded on
+constexpr float kCookFromTip = 58;  // px; he rides on the bare part
+
+enum CookMovement { kIdle, kLunge, kCheer, kDazed };
 
 Vec2 restPosition() {
   const float stroke = windowWidth() - kRestingTipX;
@@ -39,9 +42,20 @@ Skewer::Skewer()
   tipBox_->setScaleX(kTipBoxStretch);
   tipBox_->setPosition({width() - tipBox_->width() * kTipBoxStretch / 2, height() / 2});
   addChildAt(make<Sprite>(kTipPicture), {width(), height() / 2}, 1)->setRotation(kSlant);
+  addCook();
 }
 
+void Skewer::addCook() {
+  cook_ = addChildAt(makeSkeleton("cook", kIdle), {width() - kCookFromTip, height()}, 1);
+  cook_->onComplete([this](const std::string&) { cook_->play(kIdle); });
+}
+
+void Skewer::dazeCook() { cook_->play(kDazed); }
+
+void Skewer::reviveCook() { cook_->play(kIdle); }
+
 void Skewer::thrust() {
+  cook_->play(kLunge);
   stopAllActions();
   run(sequence(moveTo(std::max(0.f, kThrustEnd.x - x()) / kThrustSpeed, kThrustEnd),
                moveTo((kThrustEnd.x - rest_.x) / kReturnSpeed, rest_)));
@@ -53,6 +67,7 @@ void Skewer::impale(Node& piece) {
   piece.removeFromParent();
   addChildAt(&piece, {width() - randomReal(kBareTip, windowWidth() / 2), height() / 2});
   piece.run(rotateTo(0.5f, 90));
+  cook_->play(kCheer);
 }
 
 }  // namespace mv::skewer

@@ -60,6 +60,7 @@ TEST_F(SkewerTest, ABombEndsALongRunWhichGoesOnOnceAndIsSaved) {
   stab();
   EXPECT_TRUE(heard("Earth_bomb"));
   EXPECT_FALSE(falling());
+  review("skewer-bomb");
   EXPECT_EQ(watermelonsWon(), watermelons_);
 
   acceptContinue();
