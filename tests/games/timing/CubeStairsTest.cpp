@@ -115,5 +115,20 @@ TEST_F(CubeStairsTest, TwoTapsInOneHopTurnOnceAndAShortRunGetsNoContinue) {
   expectResult();
 }
 
+TEST_F(CubeStairsTest, WithoutALevelTheHopperWaitsOnTheLastRow) {
+  launch();
+  QubesData* level = QubesData::getInstance();
+  std::destroy_at(level);
+  std::construct_at(level, "absent.json");
+  EXPECT_EQ(takeProblems().size(), 1);
+
+  begin("Stepdown");
+  setOff();
+  seconds(2);
+  EXPECT_EQ(hops(), 1);
+  EXPECT_EQ(score(), 1);
+  EXPECT_FALSE(runHasEnded());
+}
+
 }  // namespace
 }  // namespace mv::cube_stairs
