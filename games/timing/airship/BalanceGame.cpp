@@ -29,11 +29,13 @@ Scene* BalanceGame::createScene() { return Scene::holding(make<BalanceGame>()); 
 BalanceGame::BalanceGame() : GameLayer(kEnding) {
   loadEffect();
   infoBg();
-  listen({.began = [this](const Touch&) {
-    startPlay();
-    if (bar_->visible() && !over_) splitBox();
-    return true;
-  }, .swallows = false});
+  listen({.began =
+              [this](const Touch&) {
+                startPlay();
+                if (bar_->visible() && !over_) splitBox();
+                return true;
+              },
+          .swallows = false});
   setBalanceAction();
   startUpdates();
 }

@@ -28,7 +28,8 @@ HatTrickGame::HatTrickGame() : GameLayer(kEnding) {
   addMagician();
   createWatermelon();
   listen({.began = [this](const Touch& touch) { return beginSwipe(touch.position); },
-          .ended = [this](const Touch& touch) { endSwipe(touch.position); }});
+          .ended = [this](const Touch& touch) { endSwipe(touch.position); },
+          .swallows = false});
   startUpdates();
 }
 

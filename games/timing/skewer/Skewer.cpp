@@ -18,7 +18,7 @@ constexpr float kThrustSpeed = 2000;  // px/s along x
 constexpr float kReturnSpeed = 1500;  // px/s along x
 constexpr float kTipBoxStretch = 5;
 constexpr int kTipBoxTag = 10;
-constexpr float kBareTip = 100;  // px that no piece is threaded on
+constexpr float kBareTip = 100;     // px that no piece is threaded on
 constexpr float kCookFromTip = 58;  // px; he rides on the bare part
 
 enum CookMovement { kIdle, kLunge, kCheer, kDazed };

@@ -8,10 +8,7 @@ namespace mv::tower {
 class TowerBox : public Sprite {
  public:
   static TowerBox* create(const std::string& picture, Size size) { return make<TowerBox>(picture, size); }
-  TowerBox(const std::string& picture, Size size) : Sprite(picture, {{}, size}), texName_(picture) {}
-
-  const std::string& getTexName() const { return texName_; }
-  void setTexName(std::string picture) { texName_ = std::move(picture); }
+  TowerBox(const std::string& picture, Size size) : Sprite(picture, {{}, size}) {}
 
   void setWidth(float width) { setTextureRect({0, 0, width, height()}); }
 
@@ -21,9 +18,6 @@ class TowerBox : public Sprite {
     setAnchor({0.5f, 0.5f});
     setX(centreX);
   }
-
- private:
-  std::string texName_;
 };
 
 }  // namespace mv::tower
