@@ -15,7 +15,7 @@ constexpr float kCheckAfterDeal = 0.5f;
 constexpr float kCheckAfterLines = 0.65f;
 constexpr float kCheckSoon = 0.04f;
 
-constexpr int kWindowZ = 200;
+enum Depth { kBoardZ = 1, kSweepZ = 100, kScoreBarZ = 110, kWindowZ = 200 };
 
 Vec2 boardCentre() {
   constexpr float kAboveMiddle = 70;
@@ -33,7 +33,7 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
     useSkeleton(format("image/Mode1010_86/%s.ExportJson", effect));
   }
   addChild(UniversalLayer::create());
-  addScoreBar({.z = 110});
+  addScoreBar({.z = kScoreBarZ});
   listen({.began = [this](const Touch&) {
     startPlay();
     return true;
@@ -43,12 +43,12 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
 
 void Mode86::Wbody() {
   if (const int saved = getScoreFromUserdefault()) setScore(saved);
-  board_ = addChildAt(make<Board>([this](Vec2 melon) { collectWatermelon(melon); }), boardCentre(), 1);
+  board_ = addChildAt(make<Board>([this](Vec2 melon) { collectWatermelon(melon); }), boardCentre(), kBoardZ);
   Tray::Handlers handlers{
       .touched = [this] { startPlay(); },
       .landed = [this](const Piece& piece) { showLanding(piece); },
       .placed = [this](const Piece& piece, Cell target) { pieceDataChange(piece, target); }};
-  tray_ = addChild(make<Tray>(*board_, std::move(handlers)), 1);
+  tray_ = addChild(make<Tray>(*board_, std::move(handlers)), kBoardZ);
   deal();
 }
 
@@ -91,7 +91,7 @@ void Mode86::showSweep(const Line& line) {
   const bool row = line.kind == Line::Kind::Row;
   const Vec2 start = row ? board_->worldPositionOf(line.cell(0)) - Vec2(kCellSize / 2, 0)
                          : board_->worldPositionOf(line.cell(kBoardSide - 1)) + Vec2(0, kCellSize / 2);
-  addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, 100);
+  addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, kSweepZ);
 }
 
 void Mode86::rushScore(int points) { setScore(saturatingSum(score(), points)); }

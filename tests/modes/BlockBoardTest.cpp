@@ -136,6 +136,11 @@ TEST_F(BlockBoardTest, APieceThatDoesNotFitGoesBackToItsSlot) {
     EXPECT_EQ(piece->position(), slot);
     EXPECT_EQ(piece->scaleX(), Piece::kTrayScale);
   }
+  tap(slot);  // let go while it is still being lifted
+  steps(13);
+  EXPECT_EQ(piece->position(), slot);
+  EXPECT_EQ(piece->scaleX(), Piece::kTrayScale);
+
   put(piece, {7, 0}, {0, -55});
   EXPECT_EQ(score(), 5);
   EXPECT_FALSE(isEmpty({5, 2}));
