@@ -20,7 +20,7 @@ enum Depth { kTimeBarZ = 99, kBannerZ = 200 };
 constexpr float kHitMargin = 150;      // px
 constexpr float kBoundaryMargin = 30;  // px; this near the row's edges, a wrong lane is forgiven
 constexpr float kStepSeconds = 0.15f;
-constexpr Vec2 kShakeUnit{0, 2.5f};
+constexpr float kShakeStrength = 2.5f;
 constexpr int kMelonPercent = 10;
 constexpr int kTilesPerCheckpoint = 10;
 
@@ -63,8 +63,7 @@ void Mode9::onTouchBegan(Vec2 point) {
   if (!current->reachesX(point.x, kHitMargin)) {
     if (!nearCurrentRow(point.y, -kBoundaryMargin)) return;
     wrongTap(point.x);
-    run(Shake::rattle(kShakeUnit));
-    return;
+    return shakeScene(kShakeStrength);
   }
 
   const bool atRest = current->y() == rowHeight();
@@ -77,6 +76,8 @@ void Mode9::onTouchBegan(Vec2 point) {
     take(*current, *current);
   }
 }
+
+void Mode9::shakeScene(float strength) { run(Shake::rattle({0, strength})); }
 
 // None while the next tile has yet to start down.
 Tile* Mode9::currentTile() const {

@@ -23,6 +23,7 @@ class Mode9 : public tile_rows::TileRowsGame {
 
   void Timed(float dt);
   void setArticleTime();
+  void shakeScene(float strength);
   void reuseAtTop(Tile& tile);
   Tile* currentTile() const;
   Tile* tileRestingOn(const Tile& lower) const;
