@@ -7,7 +7,7 @@ namespace mv::fruit_cut {
 float randomPercent(int least, int most) { return randomInt(least, most) / 100.f; }
 
 void addDaoGuang(Node& layer, Vec2 point) {
-  Sprite* flash = layer.addChildAt(make<Sprite>(fruitPicture("xiaoDaoGuang")), point, 10);
+  Sprite* flash = layer.addChildAt(make<Sprite>(fruitPicture("xiaoDaoGuang")), point, kBladeFlashZ);
   const int way = randomInt(0, 1) ? 1 : -1;
   flash->setRotation(way * randomInt(0, 30));
   flash->setScale(randomPercent(85, 100));

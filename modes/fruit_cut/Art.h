@@ -1,4 +1,5 @@
-// Where the game's pictures and effects are, and the flourishes that fruits and the pomegranate share.
+// Where the game's pictures are found and how they stack, and the flourishes that fruits and the pomegranate
+// share.
 #pragma once
 
 #include <string>
@@ -7,6 +8,26 @@
 #include "engine/scene/Node.h"
 
 namespace mv::fruit_cut {
+
+// Within the game's layer.
+enum Depth {
+  kUnderlayZ = -2,
+  kFrostZ = 2,
+  kFruitZ = 2,
+  kDimZ = 6,
+  kSplatZ = 7,
+  kRayZ = 7,
+  kSeedsZ = 8,
+  kJuiceZ = 9,
+  kPomegranateZ = 9,
+  kBladeFlashZ = 10,
+  kBadgeZ = 10,
+  kTouchCoverZ = 10,
+  kHitCounterZ = 12,
+  kBladeTrailZ = 13,
+  kBombFlashZ = 20,
+  kPenaltyZ = 21,
+};
 
 inline constexpr char kCutSound[] = "music/ModeFruitCut64/Fruits_incision.mp3";
 

@@ -20,8 +20,11 @@ constexpr Piece kPieces[] = {
 constexpr int kLeadingPicture = 8;  // this piece's arrival ends the burst
 constexpr float kFlightTime = 1.5f;
 constexpr float kSlowTimeScale = 0.2f;
-constexpr float kSlowTime = 0.1f;  // s of game time
+constexpr float kSlowTime = 0.1f;        // s of game time
+constexpr float kTrailInterval = 0.05f;  // s
 constexpr char kTrailTimer[] = "juice trail";
+
+void scheduleNormal() { stage().setTimeScale(1); }
 
 Sprite* launch(const Piece& piece, float scale, const std::function<void()>& arrived) {
   Sprite* sprite = make<Sprite>(fruitPicture(format("shiliu%d", piece.picture)));
@@ -42,27 +45,28 @@ void Burst::splatterCentre() {
 }
 
 void Burst::explode(const Node& fruit, const std::function<void()>& settled) {
-  splashJuice(layer_, "shiliuParticle.plist", fruit.position(), 1.4f, 8);
-  Node* origin = layer_.addChildAt(make<Node>(), fruit.position(), 9);
+  splashJuice(layer_, "shiliuParticle.plist", fruit.position(), 1.4f, kSeedsZ);
+  Node* origin = layer_.addChildAt(make<Node>(), fruit.position(), kPomegranateZ);
   origin->setRotation(170);
   const auto arrived = [this, settled] {
     layer_.stopTimer(kTrailTimer);
     drainSplats();
     settled();
   };
-  for (const Piece& piece : kPieces)
+  for (const Piece& piece : kPieces) {
     pieces_.push_back(origin->addChild(launch(piece, fruit.scaleX(), arrived)));
+  }
 
   stage().setTimeScale(kSlowTimeScale);
   layer_.after(kSlowTime, "slow motion", [this] {
-    stage().setTimeScale(1);
+    scheduleNormal();
     addShuiGuoZhi();
   });
   CameraShockBig(layer_, 5, 1.5f, 30);
 }
 
 void Burst::addShuiGuoZhi() {
-  layer_.every(0.05f, kTrailTimer, [this] { addPieceFruit(); });
+  layer_.every(kTrailInterval, kTrailTimer, [this] { addPieceFruit(); });
 }
 
 void Burst::addPieceFruit() {
@@ -70,7 +74,8 @@ void Burst::addPieceFruit() {
 }
 
 void Burst::addSplat(Vec2 fromCentre, int leastTenths, int mostTenths) {
-  Sprite* splat = layer_.addChildAt(make<Sprite>(fruitPicture("shiliuZhi")), windowCentre() + fromCentre, 7);
+  Sprite* splat =
+      layer_.addChildAt(make<Sprite>(fruitPicture("shiliuZhi")), windowCentre() + fromCentre, kSplatZ);
   splat->setOpacity(randomInt(180, 255));
   splat->setRotation(randomInt(0, 360));
   splat->setScale(randomInt(leastTenths, mostTenths) / 10.f);

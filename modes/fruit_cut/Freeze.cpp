@@ -12,9 +12,9 @@ constexpr float kFrozenTimeScale = 0.5f;
 }  // namespace
 
 Freeze::Freeze(Node& layer)
-    : overlay_(layer.addChildAt(make<Sprite>(fruitPicture("BingDong")), windowCentre(), 2)),
+    : overlay_(layer.addChildAt(make<Sprite>(fruitPicture("BingDong")), windowCentre(), kFrostZ)),
       title_(layer.addChildAt(make<Sprite>(fruitPicture("freeze")),
-                              {windowWidth() / 2, 0.8f * windowHeight() + 20}, 2)) {
+                              {windowWidth() / 2, 0.8f * windowHeight() + 20}, kFrostZ)) {
   overlay_->setScale(windowWidth() / overlay_->width(), windowHeight() / overlay_->height());
   for (Sprite* picture : {overlay_, title_}) picture->setVisible(false);
 }

@@ -29,7 +29,7 @@ Mode64::Mode64() : GameLayer({.continueFrom = Ending::kNever}), comboWindow_(kCo
   useSkeleton(artFile("daxigua.ExportJson"));
   addChild(UniversalLayer::create());
   addScoreBar({.clock = true}).refreshTime(format("0:%02d", kPlaySeconds));
-  touchCover_ = addChild(make<Panel>(windowSize()), 10);
+  touchCover_ = addChild(make<Panel>(windowSize()), kTouchCoverZ);
   initBaseModeStruct();
   listen({.began =
               [this](const Touch& touch) {
@@ -42,13 +42,13 @@ Mode64::Mode64() : GameLayer({.continueFrom = Ending::kNever}), comboWindow_(kCo
 
 void Mode64::initBaseModeStruct() {
   // It shows where a shake pulls the backdrop away from the window's edge.
-  addChildAt(make<ColorLayer>(kWhite, 255, windowSize() * 2), -windowCentre(), -2);
+  addChildAt(make<ColorLayer>(kWhite, 255, windowSize() * 2), -windowCentre(), kUnderlayZ);
 
   const MotionStreak::Style blade{.fadeSeconds = 0.2f, .shortestSegment = 3, .width = 30};
-  bladeTrail_ = addChild(make<MotionStreak>(fruitPicture("DaoGuang"), blade), 13);
+  bladeTrail_ = addChild(make<MotionStreak>(fruitPicture("DaoGuang"), blade), kBladeTrailZ);
   bladeTrail_->setVisible(false);
 
-  flash_ = addChildAt(make<Sprite>("image/ModeArcade/pix1.png"), windowCentre(), 20);
+  flash_ = addChildAt(make<Sprite>("image/ModeArcade/pix1.png"), windowCentre(), kBombFlashZ);
   flash_->setScale(4 * windowWidth(), 4 * windowHeight());
   flash_->setOpacity(0);
 }
@@ -151,14 +151,14 @@ void Mode64::cutFruit(Box64& fruit, bool critical) {
   sounds().playEffect(kCutSound);
   addDaoGuang(*this, centre);
   pictures_.aimAt(centre);
-  splashJuice(*this, fruit.juiceFile, centre, 1.6f * fruit.scaleX(), 9);
+  splashJuice(*this, fruit.juiceFile, centre, 1.6f * fruit.scaleX(), kJuiceZ);
   releasePower(fruit);
   countCombo();
   if (critical) {
     pictures_.addScorePicByStr("critical");
-    addParticles(*this, artFile("ballBomb2.plist"), centre, 2)->setScale(-1);
+    addParticles(*this, artFile("ballBomb2.plist"), centre, kFruitZ)->setScale(-1);
   }
-  for (BoxSplit* half : boxSplit(fruit, critical)) halves_.add(addChild(half, 2));
+  for (BoxSplit* half : boxSplit(fruit, critical)) halves_.add(addChild(half, kFruitZ));
   rushScore(critical ? kCriticalPoints : 1);
   fruit.removeFromParent();
 }
@@ -186,7 +186,7 @@ void Mode64::cutBomb(const Box64& bomb) {
   sounds().playEffect("music/DefendEarth/Earth_bomb.mp3");
   thrower_.addBoxes();
 
-  Sprite* penalty = addChildAt(make<Sprite>(fruitPicture("10")), bomb.position(), flash_->z() + 1);
+  Sprite* penalty = addChildAt(make<Sprite>(fruitPicture("10")), bomb.position(), kPenaltyZ);
   penalty->addChildAt(effects().playOnce("dayu_zhadan"), penalty->size().centre(), -1);
   penalty->setScale(0);
   penalty->run(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), delay(1), scaleTo(0.1f, 1.1f),
@@ -197,8 +197,8 @@ void Mode64::cutBomb(const Box64& bomb) {
 
 void Mode64::deletaAllBox() {
   if (freeze_.active()) thaw();
-  for (Box64* box : thrower_.objects().all()) box->removeFromParent();
-  for (BoxSplit* half : halves_.all()) half->removeFromParent();
+  thrower_.removeObjects();
+  halves_.removeAll();
   flash_->setOpacity(255);
   flash_->run(sequence(delay(0.5f), fadeOut(1)));
 }

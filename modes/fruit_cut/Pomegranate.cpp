@@ -16,6 +16,9 @@ constexpr float kSampleInterval = 0.08f;  // s
 constexpr float kLongestHold = 4;         // s
 constexpr float kLongestRelease = 1;      // s
 constexpr float kLostBelow = -100;        // px
+constexpr float kCrackTime = 0.5f;        // s before the burst, in which hits still count
+constexpr float kZoom = 1.5f;
+constexpr int kDimOpacity = 20;
 constexpr int kMostRays = 8;
 constexpr int kHitsPerWatermelon = 10;
 
@@ -29,19 +32,19 @@ Pomegranate::Pomegranate(Node& layer, Events events)
     : layer_(layer),
       events_(std::move(events)),
       burst_(layer),
-      counter_(layer.addChildAt(make<HitCounter>(), windowCentre(), 12)) {
+      counter_(layer.addChildAt(make<HitCounter>(), windowCentre(), kHitCounterZ)) {
   bigBoxUp();
 }
 
 void Pomegranate::bigBoxUp() {
   sounds().playEffect("music/MBSorting/Revev_start.mp3");
-  fruit_ = layer_.addChild(Box64::create(fruitPicture("shiliu1")), 9, kPomegranateTag);
+  fruit_ = layer_.addChild(Box64::create(fruitPicture("shiliu1")), kPomegranateZ, kPomegranateTag);
   fruit_->setPosition({windowWidth() / 2, -fruit_->height() / 2});
   fruit_->spin = 180;
   fruit_->velocity = {0, 1200};
   fruit_->acceleration = {0, -900};
 
-  glow_ = layer_.addChildAt(make<Sprite>(fruitPicture("shiliu_guang")), fruit_->position(), 9);
+  glow_ = layer_.addChildAt(make<Sprite>(fruitPicture("shiliu_guang")), fruit_->position(), kPomegranateZ);
   glow_->setName("bigBoxNight");
   glow_->run(forever(sequence(scaleTo(1, 1.1f), scaleTo(1, 1), scaleTo(1, 0.9f))));
 
@@ -89,11 +92,11 @@ void Pomegranate::fingerMoved(Vec2 point) {
 void Pomegranate::hold(Vec2 point) {
   phase_ = Phase::Held;
   lastHitPoint_ = point;
-  layer_.addChild(make<ColorLayer>(kBlack, 20), 6);
+  layer_.addChild(make<ColorLayer>(kBlack, kDimOpacity), kDimZ);
   glow_->stopAllActions();
   glow_->setVisible(false);
   fruit_->run(sequence(moveTo(0.3f, windowCentre() + Vec2(0, 20)), moveTo(0.1f, windowCentre())));
-  layer_.run(scaleTo(0.5f, 1.5f));
+  layer_.run(scaleTo(0.5f, kZoom));
 }
 
 void Pomegranate::hit(Vec2 point) {
@@ -125,7 +128,7 @@ void Pomegranate::recoil() {
 void Pomegranate::addBossCutNight(Vec2 point) {
   const int angle = randomInt(0, 359);
   Sprite* ray = layer_.addChildAt(makeSprite(fruitPicture("shiliu_guang2"), {0.5f, 0}),
-                                  point + Vec2::atAngle(toRadians(angle)) * 10, 7);
+                                  point + Vec2::atAngle(toRadians(angle)) * 10, kRayZ);
   ray->setRotation(90 - angle);
   ray->setScaleY(randomInt(5, 8) / 10.f);
   rays_.push_back(ray);
@@ -138,7 +141,7 @@ void Pomegranate::crack() {
   straighten(layer_);
   layer_.run(scaleTo(0.05f, 1));
   burst_.splatterCentre();
-  layer_.after(0.5f, "burst", [this] { hideBigBox(); });
+  layer_.after(kCrackTime, "burst", [this] { hideBigBox(); });
 }
 
 void Pomegranate::hideBigBox() {

@@ -15,7 +15,7 @@ void ScorePictures::addScorePicByStr(std::string_view name) {
   if (const std::vector<Sprite*> showing = pictures_.all(); !showing.empty()) stepAside(showing);
   fixScorePosition(kMargin);
 
-  Sprite* picture = pictures_.add(layer_.addChildAt(make<Sprite>(fruitPicture(name)), point_, 10));
+  Sprite* picture = pictures_.add(layer_.addChildAt(make<Sprite>(fruitPicture(name)), point_, kBadgeZ));
   picture->setScale(0);
   picture->run(sequence(scaleTo(0.05f, 1.2f), scaleTo(0.1f, 1), delay(0.5f), scaleTo(0.1f, 1.2f),
                         scaleTo(0.15f, 0), removeSelf()));

@@ -55,8 +55,8 @@ void Thrower::update(float dt, int clockSecond) {
 }
 
 void Thrower::startFrenzy() {
-  injectFrom(Side::Left);
-  injectFrom(Side::Right);
+  injectionBox(Side::Left);
+  injectionBox(Side::Right);
 }
 
 void Thrower::addBoxL() { throwFrom(Side::Left, throws_++ >= kThrowsBeforeBombs); }
@@ -82,7 +82,7 @@ void Thrower::throwBanana(Kind kind, Role role) {
   toss(Side::Left, kind, 1, {windowWidth() / 4, -50})->setTag(role);
 }
 
-void Thrower::injectFrom(Side side) {
+void Thrower::injectionBox(Side side) {
   for (int i = 0; i < kFrenzyFruitsASide; ++i) {
     const Kind kind = anyFruit();
     const Vec2 velocity{randomInt(500, 700), randomInt(200, 800)};
@@ -104,7 +104,7 @@ Box64* Thrower::add(Box64* box, Side side, Vec2 fromLeft) {
     box->setX(windowWidth() - fromLeft.x);
     box->velocity.x = -box->velocity.x;
   }
-  return objects_.add(layer_.addChild(box, 2));
+  return objects_.add(layer_.addChild(box, kFruitZ));
 }
 
 }  // namespace mv::fruit_cut

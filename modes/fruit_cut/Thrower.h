@@ -11,6 +11,7 @@ class Thrower {
   explicit Thrower(Node& layer);
 
   const NodeList<Box64>& objects() const { return objects_; }
+  void removeObjects() { objects_.removeAll(); }
 
   // The regular throws, one from each lower corner.
   void throwNow();
@@ -30,7 +31,7 @@ class Thrower {
   void addBoxR();
   void throwFrom(Side side, bool bombAllowed);
   void throwBanana(Kind kind, Role role);
-  void injectFrom(Side side);
+  void injectionBox(Side side);
   Box64* toss(Side side, Kind kind, float scale, Vec2 fromLeft);
   Box64* add(Box64* box, Side side, Vec2 fromLeft);
 

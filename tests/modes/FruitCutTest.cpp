@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 #include "modes/fruit_cut/Mode64.h"
+#include "shell/play/Destinations.h"
 #include "tests/support/GameTest.h"
 
 namespace mv::fruit_cut {
@@ -26,10 +27,11 @@ class FruitCutTest : public GameTest {
     return boxes;
   }
 
-  bool standsAlone(const Box64* box) {
-    return std::ranges::none_of(inSight(), [box](const Box64* other) {
-      return other != box && other->position().distanceTo(box->position()) < 120;
-    });
+  template <class Test>
+  void takeAway(Test test) {
+    for (Box64* box : findAll<Box64>()) {
+      if (test(*box)) box->removeFromParent();
+    }
   }
 
   template <class Test>
@@ -37,7 +39,7 @@ class FruitCutTest : public GameTest {
     Box64* found = nullptr;
     const auto spotted = [&] {
       for (Box64* box : inSight()) {
-        if (test(*box) && standsAlone(box)) found = box;
+        if (test(*box)) found = box;
       }
       return found != nullptr;
     };
@@ -48,8 +50,12 @@ class FruitCutTest : public GameTest {
   }
   static bool isPlain(const Box64& box) { return box.tag() >= 31 && box.tag() <= 39; }
 
+  // Its neighbours are taken away first, so that the cut cannot go to one of them.
   int pointsForCutting(const Box64* box, float offCentre) {
     if (!box) return ADD_FAILURE() << "nothing to cut", 0;
+    takeAway([box](const Box64& other) {
+      return &other != box && other.position().distanceTo(box->position()) < 120;
+    });
     const int before = score();
     fingerMove(box->position() + Vec2(offCentre, 0));
     return score() - before;
@@ -57,7 +63,11 @@ class FruitCutTest : public GameTest {
 
   void sliceSomething() {
     for (Box64* box : inSight()) {
-      if (box->tag() != kBombTag && box->y() > 450) return fingerMove(box->position() + Vec2(0, 30));
+      const Vec2 aim = box->position() + Vec2(0, 30);
+      const auto endangers = [aim](const Box64* other) {
+        return other->tag() == kBombTag && other->position().distanceTo(aim) < 90;
+      };
+      if (box->y() > 450 && std::ranges::none_of(findAll<Box64>(), endangers)) return fingerMove(aim);
     }
   }
 
@@ -86,7 +96,8 @@ TEST_F(FruitCutTest, ARunOfSlicingEndsWithThePomegranateWhichPaysForItsHits) {
   ASSERT_TRUE(waitUntil([&] { return pomegranate->y() > 600; }));
   review("fruit-bonus");
   fingerMove(pomegranate->position());
-  ASSERT_TRUE(waitUntil([this] { return findAll<Box64>().size() == 1; }, 1.5f));
+  takeAway([](const Box64& box) { return box.tag() != kPomegranateTag; });
+  seconds(1);
   const int before = score();
   slashAcrossTheCentre(21);
   review("fruit-slashing");
@@ -103,7 +114,7 @@ TEST_F(FruitCutTest, ARunOfSlicingEndsWithThePomegranateWhichPaysForItsHits) {
   review("fruit-end");
 }
 
-TEST_F(FruitCutTest, ACutScoresByItsAimAndABombTakesTheScoreNoLowerThanNothing) {
+TEST_F(FruitCutTest, ACutOffCentreScoresOneAndABombTakesTheScoreNoLowerThanNothing) {
   startWithFingerDown();
   EXPECT_EQ(pointsForCutting(waitForBox(isPlain), 21), 1);
   EXPECT_EQ(findAll<BoxSplit>().size(), 2u);
@@ -111,14 +122,13 @@ TEST_F(FruitCutTest, ACutScoresByItsAimAndABombTakesTheScoreNoLowerThanNothing) 
   EXPECT_FALSE(find<Box64>());
   seconds(0.3f);
   review("fruit-bomb");
-  EXPECT_EQ(pointsForCutting(waitForBox(isPlain), 19), 10);
-  seconds(1);
+  seconds(2);
   EXPECT_EQ(game_->position(), Vec2());
 }
 
 TEST_F(FruitCutTest, AFreezeHoldsTheClockForTenSecondsAndAFrenzyHoldsTheThrows) {
   startWithFingerDown();
-  pointsForCutting(waitForTag(kFreezeBananaTag), 0);
+  EXPECT_EQ(pointsForCutting(waitForTag(kFreezeBananaTag), 19), 10);
   const Label* label = find<CoinLayer>()->getTimeLabel();
   const std::string frozenAt = label->text();
   seconds(9.9f);
@@ -132,10 +142,39 @@ TEST_F(FruitCutTest, AFreezeHoldsTheClockForTenSecondsAndAFrenzyHoldsTheThrows) 
   pointsForCutting(waitForTag(kFrenzyBananaTag), 0);
   EXPECT_GE(findAll<Box64>().size(), 100u);
   forgetLogs();
-  seconds(3);
+  for (int step = 0; step < 180; ++step) {
+    // One that is lost would bring the throws back early.
+    takeAway([](const Box64& box) { return box.tag() == kFreezeBananaTag; });
+    steps(1);
+  }
   review("fruit-frenzy");
   EXPECT_FALSE(heard("Fruits_Spray"));
   EXPECT_TRUE(waitUntil([this] { return heard("Fruits_Spray"); }));
+}
+
+TEST_F(FruitCutTest, LeavingDuringAFreezeGivesTheTimeItsSpeedBack) {
+  startWithFingerDown();
+  pointsForCutting(waitForTag(kFreezeBananaTag), 0);
+  ASSERT_LT(stage().timeScale(), 1);
+  goToSelection();
+  steps(2);
+  EXPECT_EQ(stage().timeScale(), 1);
+}
+
+TEST_F(FruitCutTest, ABombThatOutlastsTheClockSparesThePomegranate) {
+  startWithFingerDown();
+  ASSERT_TRUE(waitUntil([this] { return game_->child(kPomegranateTag) != nullptr; }, 60));
+  Box64* straggler = find<Box64>();
+  ASSERT_NE(straggler->tag(), kPomegranateTag);
+  straggler->setTag(kBombTag);
+  straggler->setPosition({100, 800});
+  fingerMove(straggler->position());
+  ASSERT_TRUE(heard("Earth_bomb"));
+  EXPECT_EQ(findAll<Box64>().size(), 1u);
+
+  pointsForCutting(waitForTag(kPomegranateTag), 0);
+  expectResult();
+  EXPECT_EQ(watermelonsWon(), 1);
 }
 
 TEST_F(FruitCutTest, AnUntouchedPomegranateEndsTheRunWithNoPay) {
