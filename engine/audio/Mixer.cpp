@@ -12,8 +12,8 @@ namespace mv {
 namespace {
 
 constexpr int kSampleRate = 44'100;
-constexpr int kBufferFrames = 1024;               // 23 ms from a tap to its sound
-constexpr std::size_t kDecodedBudget = 12 << 20;  // bytes; about a minute of effects, several games' worth
+constexpr int kBufferFrames = 1024;              // 23 ms from a tap to its sound
+constexpr std::size_t kDecodedBudget = 6 << 20;  // bytes; half a minute of effects, more than any game has
 constexpr int kAllVoices = -1;
 constexpr int kForever = -1;
 

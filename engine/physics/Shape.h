@@ -23,7 +23,8 @@ struct Shape {
   // Convex, with the corners in either order.
   static Shape polygon(std::vector<Vec2> corners, Material material = {}, Vec2 offset = {});
 
-  // Edges are hollow and immovable. The border reaches that far to both sides of the line.
+  // Edges are hollow and immovable, and meet only solid shapes. The border reaches that far to both sides of
+  // the line.
   static Shape edgeBox(Size size, Material material = kBodyMaterial, float border = 1, Vec2 offset = {});
   static Shape edgePolygon(std::vector<Vec2> corners, Material material = kBodyMaterial, float border = 1);
   static Shape edgeSegment(Vec2 from, Vec2 to, Material material = kBodyMaterial, float border = 1);

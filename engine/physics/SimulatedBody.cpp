@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kSmallestScale = 0.001f;  // a polygon without area has no sides to push with
 constexpr float kScaleNoise = 0.0001f;    // what a mere rotation does to the measured scale
+constexpr cpGroup kEdges = 1;             // shapes of one group pass each other by, at no cost
 
 cpVect scaled(Vec2 point, Vec2 scale = {1, 1}) { return cpv(point.x * scale.x, point.y * scale.y); }
 
@@ -54,6 +55,7 @@ void SimulatedBody::addPart(const Shape& shape, std::size_t side) {
                   : shape.kind == Shape::Kind::Edge ? cpSegmentShapeNew(handle_, cpvzero, cpv(1, 0), 0)
                                                     : cpBoxShapeNew(handle_, 1, 1, 0);
   cpShapeSetUserData(part, const_cast<Shape*>(&shape));
+  if (shape.kind == Shape::Kind::Edge) cpShapeSetFilter(part, {kEdges, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES});
   cpShapeSetElasticity(part, shape.material.restitution);
   cpShapeSetFriction(part, shape.material.friction);
   parts_.push_back({part, &shape, side});

@@ -32,7 +32,11 @@ Surface viewOf(const Bitmap& bitmap) {
 }  // namespace
 
 Bitmap toBitmap(const Surface& surface) {
-  const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+  if (!surface) return {};
+  const bool isRgba = surface->format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(isRgba ? nullptr
+                                 : SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* rgba = isRgba ? surface.get() : converted.get();
   if (!rgba) return {};
   Bitmap bitmap(rgba->w, rgba->h);
   for (int row = 0; row < rgba->h; ++row) {

@@ -14,9 +14,18 @@ Rect overlap(const Rect& a, const Rect& b) {
            std::max(0.f, std::min(a.top(), b.top()) - corner.y)}};
 }
 
+bool liesOutside(const Canvas::Quad& quad, Size view) {
+  const auto [left, right] =
+      std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+  const auto [bottom, top] =
+      std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+  return right < 0 || left > view.width || top < 0 || bottom > view.height;
+}
+
 }  // namespace
 
-void Canvas::clear(float pixelsPerUnit) {
+void Canvas::clear(Size view, float pixelsPerUnit) {
+  view_ = view;
   quads_.clear();
   batches_.clear();
   outerScissors_.clear();
@@ -62,6 +71,7 @@ void Canvas::addRect(const Texture* texture, const Rect& uv, const Rect& target,
 }
 
 void Canvas::addQuad(const Texture* texture, Blend blend, const Quad& quad) {
+  if (view_ && liesOutside(quad, *view_)) return;
   state_.texture = texture;
   state_.blend = blend;
   if (batches_.empty() || batches_.back().state != state_ || batches_.back().quadCount == kMostQuadsInBatch) {

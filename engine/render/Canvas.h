@@ -72,8 +72,9 @@ class Canvas {
   };
   static constexpr int kMostQuadsInBatch = 16384;  // what 16-bit indices reach
 
-  // Starts a frame. The memory of the last one is used again.
-  void clear(float pixelsPerUnit = 1);
+  // Starts a frame that shows the area from the origin to `view`; what lies wholly outside it is dropped.
+  // The memory of the last frame is used again.
+  void clear(Size view, float pixelsPerUnit = 1);
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<Batch>& batches() const { return batches_; }
   int drawCalls() const { return static_cast<int>(batches_.size()); }
@@ -87,6 +88,7 @@ class Canvas {
   std::vector<Batch> batches_;
   std::vector<std::optional<Rect>> outerScissors_;
   State state_;
+  std::optional<Size> view_;
   float pixelsPerUnit_ = 1;
 };
 

@@ -72,7 +72,7 @@ Renderer::~Renderer() {
 
 Canvas& Renderer::begin(const Viewport& viewport) {
   viewport_ = viewport;
-  canvas_.clear(viewport.pixelsPerUnit());
+  canvas_.clear(viewport.design(), viewport.pixelsPerUnit());
   return canvas_;
 }
 

@@ -33,6 +33,7 @@ bool saveAsJpeg(const Node& node, Size size, std::string_view name) {
 
 int countDrawCalls() {
   Canvas canvas;
+  canvas.clear(windowSize());
   stage().draw(canvas);
   return canvas.drawCalls();
 }

@@ -1,14 +1,16 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include "engine/text/Typeface.h"
+#include "engine/time/WallClock.h"
 
 namespace mv {
 namespace {
 
-constexpr int kFirstPageSide = 1024;  // px
-constexpr int kLaterPageSide = 2048;  // px; for a window whose text has filled the first
-constexpr int kMargin = 1;            // px of clear border, which lets an edge fade out when scaled
-constexpr int kShelfStep = 8;         // px
+// A page is uploaded again with every new glyph, so it is only as large as the text at hand requires.
+constexpr Size kPageSizes[] = {{1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
+constexpr int kShortLife = 1000;  // ms; a page that is full this soon was too small
+constexpr int kMargin = 1;        // px of clear border, which lets an edge fade out when scaled
+constexpr int kShelfStep = 8;     // px
 
 }  // namespace
 
@@ -48,8 +50,10 @@ GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
 }
 
 void GlyphAtlas::startPage() {
-  const int side = page_ ? kLaterPageSide : kFirstPageSide;
-  page_ = std::make_shared<Bitmap>(side, side);
+  const std::int64_t now = wallClock().nowMillis();
+  if (page_ && now - pageStarted_ < kShortLife && pageSize_ + 1 < std::size(kPageSizes)) ++pageSize_;
+  pageStarted_ = now;
+  page_ = std::make_shared<Bitmap>(kPageSizes[pageSize_].width, kPageSizes[pageSize_].height);
   texture_ = make<Texture>(page_);
   shelves_.clear();
   glyphs_.clear();

@@ -34,6 +34,8 @@ class GlyphAtlas : public Singleton<GlyphAtlas> {
   void startPage();
 
   std::shared_ptr<Bitmap> page_;
+  std::size_t pageSize_ = 0;
+  std::int64_t pageStarted_ = 0;  // ms
   Ref<Texture> texture_;
   std::vector<Shelf> shelves_;
   std::map<std::pair<float, char32_t>, Glyph> glyphs_;
