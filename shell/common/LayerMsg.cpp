@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "shell/common/Buttons.h"
 #include "shell/common/Labels.h"
+#include "shell/social/LoginReward.h"
 
 namespace mv {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kTitleTag = 300;
 constexpr int kBodyTag = 301;
 constexpr int kTitleSize = 48;
 constexpr int kCaptionSize = 32;
-constexpr char kFirstLoginReward[] = "50";
 
 }  // namespace
 
@@ -40,7 +40,7 @@ LayerMsg::Wording LayerMsg::wordingOf(TextId text) {
   if (text == kRatePrompt) {
     return {body(TextId::RateBody), TextId::RateTitle, TextId::RateAccept, TextId::RateDecline, false};
   }
-  if (text == TextId::FirstLoginReward) return {gameData().textReplace(text, "<para1>", kFirstLoginReward)};
+  if (text == TextId::FirstLoginReward) return {gameData().textReplace(text, "<para1>", std::to_string(kLoginRewardWatermelons))};
   return {body(text)};
 }
 

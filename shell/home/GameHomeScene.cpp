@@ -23,6 +23,7 @@
 #include "shell/social/FBLoginLayer.h"
 #include "shell/social/RankingPanel.h"
 #include "shell/themes/ThemeMain.h"
+#include "shell/social/LoginReward.h"
 
 namespace mv {
 namespace {
@@ -39,7 +40,6 @@ constexpr Color kBalanceInk{33, 33, 33};
 constexpr Vec2 kPromotionShift{-183, 0};
 constexpr float kPromotionScale = 0.9027778f;
 constexpr float kPromotionSeconds = 3;
-constexpr int kLoginRewardWatermelons = 50;
 constexpr int kTopmostZ = 9999;
 
 void goToSelection() { stage().showScene(SelectGameLayer::createScene(0), Transition::MoveInFromRight); }
@@ -166,15 +166,13 @@ void GameHomeScene::openFriends() {
 }
 
 void GameHomeScene::offerLoginReward() {
-  if (gameData().player().firstLoginRewarded >= 1) return;
-  addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::FirstLoginReward, [this] { payLoginReward(); }),
+  if (!loginRewardIsDue()) return;
+  addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::FirstLoginReward, [this] { acceptLoginReward(); }),
            kTopmostZ);
 }
 
-void GameHomeScene::payLoginReward() {
-  // Two logins in a row leave two offers open.
-  if (std::exchange(gameData().player().firstLoginRewarded, 1) >= 1) return;
-  gameData().addWatermelons(kLoginRewardWatermelons);
+void GameHomeScene::acceptLoginReward() {
+  if (!payLoginReward()) return;
   showBalance();
   balance_->run(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
 }

@@ -33,7 +33,7 @@ class GameHomeScene : public SlidingScreen {
   void openVipNotice();
   void openFriends();
   void offerLoginReward();
-  void payLoginReward();
+  void acceptLoginReward();
 
   Layout* layout_;
   HomeHero* hero_;

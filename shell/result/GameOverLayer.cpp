@@ -26,6 +26,7 @@
 #include "shell/result/ResultOffers.h"
 #include "shell/score_bar/ScorePopUp.h"
 #include "shell/social/FBLoginLayer.h"
+#include "shell/social/LoginReward.h"
 #include "shell/social/RankingPanel.h"
 
 namespace mv {
@@ -50,7 +51,6 @@ constexpr Color kNameColor{232, 102, 1};
 constexpr int kAdvertSpacing = 60;  // s
 constexpr int kChestWatermelons = 80;
 constexpr Vec2 kChestFromVideoButton{208, 0};
-constexpr int kFirstLoginWatermelons = 50;
 
 }  // namespace
 
@@ -216,15 +216,13 @@ void GameOverLayer::btnFaceBookLoginCallBack() { addChild(make<FBLoginLayer>(), 
 void GameOverLayer::loggedIn() {
   socialButton_ = SocialButton::Ranking;
   if (buttonBar_) buttonBar_->fbLogonToFriends();
-  if (gameData().player().firstLoginRewarded >= 1) return;
+  if (!loginRewardIsDue()) return;
   addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::FirstLoginReward, [this] { payForFirstLogin(); }),
            kWindowZ);
 }
 
 void GameOverLayer::payForFirstLogin() {
-  if (gameData().player().firstLoginRewarded >= 1) return;  // two logins may have opened two boxes
-  gameData().player().firstLoginRewarded = 1;
-  gameData().addWatermelons(kFirstLoginWatermelons);
+  if (!payLoginReward()) return;
   refreshWatermelons();
   watermelons_->run(bounce());
 }

@@ -11,18 +11,17 @@ namespace {
 constexpr Vec2 kPadlockPlace{96, 96};
 constexpr int kPadlockTag = 666;
 constexpr int kNameSize = 24;
-constexpr float kNameWidth = 136;  // px; the closest columns are 141 apart
 constexpr Color kNameInk{85, 97, 105};
 
 }  // namespace
 
-GameIcon::GameIcon(const tagDataGameMode& game, float tileScale, float nameOffset, TapHandler tapped)
-    : tileScale_(tileScale), tapped_(std::move(tapped)) {
+GameIcon::GameIcon(const tagDataGameMode& game, const Style& style, TapHandler tapped)
+    : tileScale_(style.tileScale), tapped_(std::move(tapped)) {
   setName(game.key);
   tile_ = addFace("image/universal/GameIcon_Bg.png", game, kWhite);
   if (game.key != kComingSoonKey) tile_->setColor(game.iconTint);
   if (gameData().isGameLocked(game.key)) addLock(game);
-  addName(game, nameOffset);
+  addName(game, style);
 }
 
 void GameIcon::playUnlock() {
@@ -51,11 +50,11 @@ void GameIcon::addLock(const tagDataGameMode& game) {
   padlock_->setTag(kPadlockTag);
 }
 
-void GameIcon::addName(const tagDataGameMode& game, float offset) {
+void GameIcon::addName(const tagDataGameMode& game, const Style& style) {
   Label* label = gameData().getLocaleLabel(gameData().localized(game.name), kNameSize);
   label->setColor(kNameInk);
-  label->shrinkToFit(kNameWidth);
-  addChildAt(label, {0, offset - tile_->height() / 2});
+  label->shrinkToFit(style.nameWidth);
+  addChildAt(label, {0, style.nameOffset - tile_->height() / 2});
 }
 
 // The press feedback stops a widget's actions, so a touch during these would leave the cell half drawn.

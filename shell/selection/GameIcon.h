@@ -15,8 +15,14 @@ class GameIcon : public Node {
  public:
   using TapHandler = std::function<void(GameIcon&)>;
 
-  // The node is named after the game's key. `nameOffset` counts upwards from the unscaled tile's lower edge.
-  GameIcon(const tagDataGameMode& game, float tileScale, float nameOffset, TapHandler tapped);
+  struct Style {
+    float tileScale;
+    float nameOffset;  // px upwards from the unscaled tile's lower edge
+    float nameWidth;   // px; a longer name shrinks
+  };
+
+  // The node is named after the game's key.
+  GameIcon(const tagDataGameMode& game, const Style& style, TapHandler tapped);
 
   const std::string& key() const { return name(); }
   // The padlock bursts, and the overlay gives way to the tile.
@@ -25,7 +31,7 @@ class GameIcon : public Node {
  private:
   ImageView* addFace(const char* picture, const tagDataGameMode& game, Color glyphTint);
   void addLock(const tagDataGameMode& game);
-  void addName(const tagDataGameMode& game, float offset);
+  void addName(const tagDataGameMode& game, const Style& style);
   void revealTile();
 
   float tileScale_;

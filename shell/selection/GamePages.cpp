@@ -9,6 +9,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kIconsPerPage = 16;
 constexpr float kTurningShare = 0.15f;  // of the width
+constexpr float kNameGap = 18;  // px; names any closer read as one
 
 struct Grid {
   Vec2 topLeft;
@@ -16,6 +17,7 @@ struct Grid {
   float tileScale;
   float nameOffset;
 
+  GameIcon::Style iconStyle() const { return {tileScale, nameOffset, step.x - kNameGap}; }
   Vec2 placeOf(int cell) const {
     return topLeft + Vec2(step.x * (cell % kColumns), -step.y * (cell / kColumns));
   }
@@ -39,7 +41,7 @@ GamePages::GamePages(const std::vector<tagDataGameMode>& games, const GameIcon::
   for (int index = 0; index < std::ssize(games); ++index) {
     const int cell = index % kIconsPerPage;
     if (cell == 0) page = addPage();
-    page->addChildAt(make<GameIcon>(games[index], grid.tileScale, grid.nameOffset, tapped),
+    page->addChildAt(make<GameIcon>(games[index], grid.iconStyle(), tapped),
                      grid.placeOf(cell));
   }
 }

@@ -26,12 +26,6 @@ constexpr int kVideoLabelSize = 40;
 constexpr int kUsualPrice = 300;  // watermelons
 constexpr float kFlightSeconds = 0.15f;
 
-void watchVideo() {
-  if (!BridgeAd::isVideoReady()) return;
-  BridgeAd::showVideo();
-  BridgeAd::sendEvent("VideoUnlockGame");
-}
-
 Action flyTo(Vec2 position, float scale) {
   return together(moveTo(kFlightSeconds, position), scaleTo(kFlightSeconds, scale));
 }
@@ -50,12 +44,17 @@ LayerUnlock::LayerUnlock(std::string gameKey, Vec2 iconPosition)
   every(1, "video", [this] { checkVideo(); });
 }
 
-void LayerUnlock::onQMEvent(const tagQMEvent& /*videoOver*/) { pushback(true); }
+// The touch that ends a video may reach the cover just before the news does. The video still pays.
+void LayerUnlock::onQMEvent(const tagQMEvent& /*videoOver*/) {
+  if (videoStarted_) unlockGame();
+  pushback(true);
+}
 
 void LayerUnlock::setUpPanel() {
   addPanel("theme/jiesuo/jiesuo.csb");
   placeLabel(panel()->part(kTitleTag), kTitleLabelTag, TextId::UnlockTitle, kTitleSize);
-  placeLabel(button(kVideoTag, watchVideo), kVideoLabelTag, TextId::WatchVideo, kVideoLabelSize);
+  Button* video = button(kVideoTag, [this] { watchVideo(); });
+  placeLabel(video, kVideoLabelTag, TextId::WatchVideo, kVideoLabelSize);
   part<Text>(button(kPayTag, [this] { pay(); }), kPriceTag)->setText(std::to_string(price()));
   button(kCloseTag, [this] { pushback(false); });
 }
@@ -69,12 +68,15 @@ void LayerUnlock::popup() {
 void LayerUnlock::pushback(bool unlock) {
   if (decided()) return;
   decide();
-  if (unlock) {
-    gameData().unlockGame(gameKey_);
-    eventHub().dispatchQMEvent(events::kGameUnlocked, gameKey_);
-  }
+  if (unlock) unlockGame();
   panel()->stopAllActions();
   panel()->run(sequence(flyTo(iconPosition_, 0), call([this] { removeFromParent(); })));
+}
+
+void LayerUnlock::unlockGame() {
+  if (std::exchange(unlocked_, true)) return;
+  gameData().unlockGame(gameKey_);
+  eventHub().dispatchQMEvent(events::kGameUnlocked, gameKey_);
 }
 
 void LayerUnlock::checkVideo() {
@@ -83,6 +85,13 @@ void LayerUnlock::checkVideo() {
                                                       : "theme/image/jiesuo_02hui.png");
   if (!ready) return panel()->hold(0);
   if (!panel()->playing()) panel()->loop(panel()->allFrames());
+}
+
+void LayerUnlock::watchVideo() {
+  if (!BridgeAd::isVideoReady()) return;
+  videoStarted_ = true;
+  BridgeAd::showVideo();
+  BridgeAd::sendEvent("VideoUnlockGame");
 }
 
 void LayerUnlock::pay() {

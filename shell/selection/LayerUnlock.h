@@ -16,13 +16,17 @@ class LayerUnlock : public ModalWindow {
   void setUpPanel();
   void popup();
   void pushback(bool unlock);
+  void unlockGame();
   void checkVideo();
+  void watchVideo();
   void pay();
   int price() const;
 
   std::string gameKey_;
   Vec2 iconPosition_;
   bool popped_ = false;
+  bool videoStarted_ = false;
+  bool unlocked_ = false;
 };
 
 }  // namespace mv

@@ -61,7 +61,7 @@ SelectGameLayer::SelectGameLayer(int page) {
 
   layout_ = addChildAt(make<Layout>(layoutForScreen(makeThemeFile("start"))), windowCentre());
   addPages(page);
-  addHero();
+  randPlayerAni();
   setUpTopBar();
   addWeather();
   if (!store().boolean(kSwipeLearntKey)) addSwipeGuide();
@@ -88,7 +88,7 @@ void SelectGameLayer::addPages(int page) {
 }
 
 // Each movement is named after the index of the next.
-void SelectGameLayer::addHero() {
+void SelectGameLayer::randPlayerAni() {
   const Vec2 place = byScreen(Vec2(464, 750), Vec2(462, 866), Vec2(530, 802));
   Skeleton* hero = addChildAt(make<Skeleton>("zhujue_daiji"), place);
   hero->setScale(kHeroScale);

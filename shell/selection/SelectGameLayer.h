@@ -21,7 +21,7 @@ class SelectGameLayer : public SlidingScreen {
 
  private:
   void addPages(int page);
-  void addHero();
+  void randPlayerAni();
   void setUpTopBar();
   void addWeather();
   void addSwipeGuide();

@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Text.h"
 #include "shell/common/LayerMsg.h"
+#include "shell/social/LoginReward.h"
 
 namespace mv {
 namespace {
@@ -30,7 +31,6 @@ constexpr std::pair<Tag, TextId> kTexts[] = {
     {kNote, TextId::LoginNote},
 };
 
-constexpr char kFirstLoginReward[] = "50";
 constexpr int kMessageZ = 666;
 constexpr float kLeaveSeconds = 0.1f;
 
@@ -52,7 +52,7 @@ void FBLoginLayer::showTexts() {
   panel()->part<Text>(kTitle)->setText("Facebook");
   panel()->part<Text>(kLogIn, kLogInCaption)->setText(gameData().getLocaleText(TextId::LoginButton));
   for (const auto& [tag, text] : kTexts) {
-    panel()->part<Text>(tag)->setText(gameData().textReplace(text, "<para1>", kFirstLoginReward));
+    panel()->part<Text>(tag)->setText(gameData().textReplace(text, "<para1>", std::to_string(kLoginRewardWatermelons)));
   }
 }
 

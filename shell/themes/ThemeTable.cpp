@@ -18,7 +18,7 @@ constexpr float kOpeningSeconds = 0.2f;
 constexpr float kFirstSnapAfter = 0.25f;
 constexpr float kSnapSeconds = 0.3f;
 
-Vec2 offsetCentring(int themeIndex) { return {-kCardWidth * themeIndex, 0}; }
+Vec2 getOffsetByIndex(int themeIndex) { return {-kCardWidth * themeIndex, 0}; }
 
 float distanceFromCentre(const Node& node) { return std::abs(node.worldPosition().x - windowCentre().x); }
 
@@ -28,8 +28,8 @@ ThemeTable::ThemeTable() : themeCount_(std::ssize(config().themes())), centreInd
   TableSource& source = *this;
   tableView_ = addChild(make<ThemeTableView>(source, windowSize(), [this] { moving_ = true; }));
   tableView_->reloadData();
-  tableView_->scrollTo(offsetCentring(centreIndex_), kOpeningSeconds);
-  run(sequence(delay(kFirstSnapAfter), call([this] { snap(); })));
+  tableView_->scrollTo(getOffsetByIndex(centreIndex_), kOpeningSeconds);
+  run(sequence(delay(kFirstSnapAfter), call([this] { onTableViewStopMoving(); })));
   startUpdates();
 }
 
@@ -51,10 +51,11 @@ void ThemeTable::tableCellAtIndex(TableCell& cell, int index) {
 
 void ThemeTable::update(float) {
   if (!moving_) return;
-  tableView_->isMoving() ? trackCentre() : snap();
+  tableView_->isMoving() ? refreshCellTex() : onTableViewStopMoving();
 }
 
-void ThemeTable::trackCentre() {
+// Follows the centred theme during a glide.
+void ThemeTable::refreshCellTex() {
   for (const TableCell* cell : tableView_->cells()) {
     const bool isNew = cell->index() >= 0 && cell->index() != lastCentreCell_;
     if (!isNew || distanceFromCentre(*cell) >= kCentreReach) continue;
@@ -64,7 +65,8 @@ void ThemeTable::trackCentre() {
   }
 }
 
-void ThemeTable::snap() {
+// Snaps to the nearest card.
+void ThemeTable::onTableViewStopMoving() {
   moving_ = false;
   ThemePic* nearest = nullptr;
   for (int index = 0; index < themeCount_; ++index) {
@@ -74,7 +76,7 @@ void ThemeTable::snap() {
     centreIndex_ = index;
   }
   if (!nearest) return;
-  tableView_->scrollTo(offsetCentring(centreIndex_), kSnapSeconds);
+  tableView_->scrollTo(getOffsetByIndex(centreIndex_), kSnapSeconds);
   nearest->setasPicked(kSnapSeconds);
   eventHub().dispatchQMEvent(events::kThemeCardsStopped);
 }

@@ -21,8 +21,8 @@ class ThemeTable : public Layer, private TableSource {
 
  private:
   void update(float dt) override;
-  void trackCentre();
-  void snap();
+  void refreshCellTex();
+  void onTableViewStopMoving();
   bool holdsCard(int cellIndex) const { return cellIndex >= 1 && cellIndex <= themeCount_; }
 
   int numberOfCellsInTableView() const override { return themeCount_ + 2; }

@@ -201,6 +201,18 @@ TEST_F(SelectionTest, TheVideoOfferFollowsTheDeviceAndOnlyAFinishedVideoUnlocks)
   EXPECT_FALSE(find<LayerUnlock>() || findPicture("icon_lock"));
 }
 
+TEST_F(SelectionTest, AWatchedVideoUnlocksOnceEvenIfTheWindowIsClosedAsItEnds) {
+  openUnlockWindow(0);
+  scriptedDevice().setVideoReady(true);
+  tap(unlockButton(kVideoButton));
+  tap(kBesideWindow);
+  finishVideo();
+  finishVideo();
+  seconds(2);
+  EXPECT_FALSE(gameData().isGameLocked("Dear"));
+  EXPECT_EQ(timesHeard("Unlock"), 1);
+}
+
 TEST_F(SelectionTest, ClosingTheUnlockWindowIsFinal) {
   openUnlockWindow(kPrice);
   tap(unlockButton(kCloseButton));
