@@ -40,7 +40,8 @@ LayerMsg::Wording LayerMsg::wordingOf(TextId text) {
   if (text == kRatePrompt) {
     return {body(TextId::RateBody), TextId::RateTitle, TextId::RateAccept, TextId::RateDecline, false};
   }
-  if (text == TextId::FirstLoginReward) return {gameData().textReplace(text, "<para1>", std::to_string(kLoginRewardWatermelons))};
+  if (text == TextId::FirstLoginReward)
+    return {gameData().textReplace(text, "<para1>", std::to_string(kLoginRewardWatermelons))};
   return {body(text)};
 }
 

@@ -21,9 +21,9 @@
 #include "shell/selection/SelectGameLayer.h"
 #include "shell/settings/LayerSetting.h"
 #include "shell/social/FBLoginLayer.h"
+#include "shell/social/LoginReward.h"
 #include "shell/social/RankingPanel.h"
 #include "shell/themes/ThemeMain.h"
-#include "shell/social/LoginReward.h"
 
 namespace mv {
 namespace {

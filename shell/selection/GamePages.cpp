@@ -9,7 +9,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kIconsPerPage = 16;
 constexpr float kTurningShare = 0.15f;  // of the width
-constexpr float kNameGap = 18;  // px; names any closer read as one
+constexpr float kNameGap = 18;          // px; names any closer read as one
 
 struct Grid {
   Vec2 topLeft;
@@ -41,8 +41,7 @@ GamePages::GamePages(const std::vector<tagDataGameMode>& games, const GameIcon::
   for (int index = 0; index < std::ssize(games); ++index) {
     const int cell = index % kIconsPerPage;
     if (cell == 0) page = addPage();
-    page->addChildAt(make<GameIcon>(games[index], grid.iconStyle(), tapped),
-                     grid.placeOf(cell));
+    page->addChildAt(make<GameIcon>(games[index], grid.iconStyle(), tapped), grid.placeOf(cell));
   }
 }
 

@@ -52,7 +52,8 @@ void FBLoginLayer::showTexts() {
   panel()->part<Text>(kTitle)->setText("Facebook");
   panel()->part<Text>(kLogIn, kLogInCaption)->setText(gameData().getLocaleText(TextId::LoginButton));
   for (const auto& [tag, text] : kTexts) {
-    panel()->part<Text>(tag)->setText(gameData().textReplace(text, "<para1>", std::to_string(kLoginRewardWatermelons)));
+    panel()->part<Text>(tag)->setText(
+        gameData().textReplace(text, "<para1>", std::to_string(kLoginRewardWatermelons)));
   }
 }
 
