@@ -1,6 +1,7 @@
 #include "modes/spiked_walls/ModeSpikes.h"
 
 #include "shell/play/Kit.h"
+#include "shell/play/StarReward.h"
 
 namespace mv::spiked_walls {
 namespace {
@@ -13,6 +14,9 @@ constexpr float kFixedSpikeSpacing = 80;
 constexpr float kSpikeReach = 55;   // px between centres
 constexpr float kPickUpReach = 50;  // px between centres
 constexpr float kPickUpInset = 150;
+constexpr int kLowestPickUp = 250;
+constexpr int kPickUpHeadroom = 170;  // px below the top of the window
+constexpr int kStarPoints = 2;
 
 constexpr Vec2 kStartVelocity{400, 0};  // px/s
 constexpr float kFlapSpeed = 600;       // px/s
@@ -75,7 +79,8 @@ void ModeSpikes::addCoin() {
   const PickUp kind = randomInt(0, 6) < 5 ? kStar : kWatermelon;
   reseed48FromClock();
   const float x = pickUpsTaken_ % 2 == 1 ? kPickUpInset : windowWidth() - kPickUpInset;
-  const int y = 250 + random48() % static_cast<int>(windowHeight() - 420);
+  const int y =
+      kLowestPickUp + random48() % static_cast<int>(windowHeight() - kPickUpHeadroom - kLowestPickUp);
   pickUp_ = addChildAt(make<Sprite>(kind == kStar ? kStarPicture : kWatermelonPicture), {x, y}, kPickUpZ);
   pickUp_->setTag(kind);
   pickUp_->run(bobbing(0.5f, 25));
@@ -157,21 +162,13 @@ void ModeSpikes::coinCollosion() {
   if (bird_->position().distanceTo(position) > kPickUpReach) return;
   ++pickUpsTaken_;
   if (pickUp_->tag() == kStar) {
-    rewardStar(position);
+    addScore(kStarPoints);
+    showStarReward(*this, position, kStarPoints, kRewardZ);
   } else {
     collectWatermelon(position);
   }
   pickUp_->removeFromParent();
   addCoin();
-}
-
-void ModeSpikes::rewardStar(Vec2 position) {
-  constexpr int kStarPoints = 2;
-  addScore(kStarPoints);
-  sounds().universalStarScore();
-  addChildAt(CoinLayer::createJifen(kStarPoints, E_JiFen_Color::Theme1), position, kRewardZ)
-      ->run(sequence(moveBy(0.5f, {0, 100}), removeSelf()));
-  addChildAt(effects().playOnce("universal_jifen"), position, kRewardZ);
 }
 
 void ModeSpikes::gameIsOver(Sprite* spike) {

@@ -25,7 +25,6 @@ class ModeSpikes : public GameLayer {
   void thud();
   void ballCollision();
   void coinCollosion();
-  void rewardStar(Vec2 position);
 
   void gameIsOver(Sprite* spike);
   void CameraShockBig(float strength);

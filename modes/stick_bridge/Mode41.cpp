@@ -33,15 +33,17 @@ Mode41::Mode41(int startingScore)
     : GameLayer(
           {.continueFrom = startingScore + kPointsForContinue, .offerZ = 200, .state = RunState::Fail}) {
   useSkeleton("image/StickHero/StickHero_ren.ExportJson");
+  useSkeleton("image/universal/StickHero_faguang.ExportJson");
   useSkeleton("image/StickHero/StickHero_shanguang.ExportJson");
   Wbody();
+  CreateBasicTiles();
   CreateTiles();
   addScoreBar();
   setScore(startingScore);
-  const auto letGo = [this](const Touch&) { release(); };
+  const auto letGo = [this](const Touch&) { onTouchEnded(); };
   listen({.began =
               [this](const Touch&) {
-                press();
+                onTouchBegan();
                 return true;
               },
           .ended = letGo,
@@ -59,7 +61,6 @@ void Mode41::Wbody() {
   fruit_->setPosition({heroX(), kGroundY - fruit_->height()});
   fruit_->setVisible(false);
   fruit_->run(bobbing(2, 8));
-  addPillar(Pillar::Kind::First, edgeX(), 0);
 }
 
 void Mode41::addHills() {
@@ -71,6 +72,8 @@ void Mode41::addHills() {
   foothill->setScaleY(randomInt(5, 7) / 10.f);
   foothill->setX(randomInt(0, static_cast<int>(0.3f * hill_->width())));
 }
+
+void Mode41::CreateBasicTiles() { addPillar(Pillar::Kind::First, edgeX(), 0); }
 
 void Mode41::CreateTiles() {
   drawSpan();
@@ -102,7 +105,7 @@ void Mode41::setGroundReadyTrue() {
   after(0.02f, kCanTouchTimer, [this] { canTouch_ = true; });
 }
 
-void Mode41::press() {
+void Mode41::onTouchBegan() {
   startPlay();
   if (!std::exchange(canTouch_, false)) return flip();
   if (!std::exchange(groundReady_, false)) return;
@@ -119,7 +122,7 @@ void Mode41::flip() {
   sounds().playEffect("music/Stick_switch.mp3");
 }
 
-void Mode41::release() {
+void Mode41::onTouchEnded() {
   if (!std::exchange(growing_, false)) return;
   stick_->stopGrowing();
   hero_->play(Walker::kKick);
@@ -130,10 +133,13 @@ void Mode41::release() {
   if (landing.centreHit) after(kStickDownSeconds + 0.01f, "perfect", [this] { perfect(); });
 }
 
+void Mode41::addScoreAni(float x) {
+  addChildAt(CoinLayer::createJifen(kCentrePoints, E_JiFen_Color::Theme2), {x, kGroundY + 20}, kPillarZ)
+      ->run(sequence(together(moveBy(0.5f, {0, 80}), fadeOut(0.5f)), removeSelf()));
+}
+
 void Mode41::perfect() {
-  Node* popUp = addChildAt(CoinLayer::createJifen(kCentrePoints, E_JiFen_Color::Theme2),
-                           {heroX() + stick_->length() + 15, kGroundY + 20}, kPillarZ);
-  popUp->run(sequence(together(moveBy(0.5f, {0, 80}), fadeOut(0.5f)), removeSelf()));
+  addScoreAni(heroX() + stick_->length() + 15);
   pillars_[1]->burstMark();
   addScore(kCentrePoints);
   sounds().playEffect("music/Stick_perfect.mp3");
@@ -143,7 +149,7 @@ void Mode41::update(float) {
   if (walking_) driftHill();
   if (!hero_->upright() && hero_->touches(*pillars_[1])) {
     sounds().basketballCollisionBoard();
-    return fall(kCrashDepth);
+    return ballDown(kCrashDepth);
   }
   if (fruit_->visible() && hero_->touches(*fruit_)) {
     fruit_->setVisible(false);
@@ -211,10 +217,10 @@ void Mode41::RemovePreGround() {
 }
 
 void Mode41::BallMovingGameOver() {
-  after(walk(stick_->length() + kEdgeOffset), "ballDown", [this] { fall(kMissDepth); });
+  after(walk(stick_->length() + kEdgeOffset), "ballDown", [this] { ballDown(kMissDepth); });
 }
 
-void Mode41::fall(float depthBelowWindow) {
+void Mode41::ballDown(float depthBelowWindow) {
   walking_ = false;
   setHearsTouches(false);
   stopAllTimers();

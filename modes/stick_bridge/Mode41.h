@@ -18,15 +18,17 @@ class Mode41 : public GameLayer {
  private:
   void Wbody();
   void addHills();
+  void CreateBasicTiles();
   void CreateTiles();
   Pillar& addPillar(Pillar::Kind kind, float width, float x);
   void drawSpan();
   std::optional<float> drawFruitX() const;
   void setGroundReadyTrue();
 
-  void press();
+  void onTouchBegan();
   void flip();
-  void release();
+  void onTouchEnded();
+  void addScoreAni(float x);
   void perfect();
 
   void update(float dt) override;
@@ -39,7 +41,7 @@ class Mode41 : public GameLayer {
   void RemovePreGround();
 
   void BallMovingGameOver();
-  void fall(float depthBelowWindow);
+  void ballDown(float depthBelowWindow);
   void GameOver();
   void recoveryGame();
 

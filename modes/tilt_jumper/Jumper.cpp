@@ -77,7 +77,7 @@ void Jumper::moveVertically() {
   shift({0, motion_.step()});
 }
 
-void Jumper::steer(float tiltInG) {
+void Jumper::onAcceleration(float tiltInG) {
   tiltSpeed_ = static_cast<float>(kTiltKept * tiltSpeed_ + kTiltGain * tiltInG);
 }
 

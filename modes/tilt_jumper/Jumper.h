@@ -22,7 +22,7 @@ class Jumper : public Sprite {
   void jumpAfresh();
   void moveVertically();
 
-  void steer(float tiltInG);
+  void onAcceleration(float tiltInG);
   void stopSteering() { tiltSpeed_ = 0; }
   // Out at one side of the window is in at the other.
   void moveSideways();

@@ -2,6 +2,7 @@
 
 #include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
+#include "shell/play/StarReward.h"
 
 namespace mv::tilt_jumper {
 namespace {
@@ -41,10 +42,7 @@ Mode36::Mode36() : GameLayer(kEnding) {
   addChild(CloudLayer::create());
   addScoreBar();
   Wbody();
-  listen({.began = [this](const Touch&) {
-    if (idle_) wake();
-    return false;
-  }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
 }
 
 void Mode36::Wbody() {
@@ -56,15 +54,18 @@ void Mode36::Wbody() {
   idle_ = world_->addChildAt(makeSkeleton("DoodleJump_daiji"), start, kHeroZ);
 }
 
-void Mode36::wake() {
+// The first touch wakes the hero. None is claimed.
+bool Mode36::onTouchBegan() {
+  if (!idle_) return false;
   body_->setVisible(true);
   std::exchange(idle_, nullptr)->removeFromParent();
   after(0.1f, "gameAutoStart", [this] { gameAutoStart(); });
+  return false;
 }
 
 void Mode36::gameAutoStart() {
   startPlay();
-  listenToTilt([this](Vec2 tilt) { body_->steer(tilt.x); });
+  listenToTilt([this](Vec2 tilt) { body_->onAcceleration(tilt.x); });
   bounce(Motion::kJumpSpeed);
   scheduleAutoMoved();
 }
@@ -141,10 +142,7 @@ void Mode36::restartOverFly() { body_->jumpAfresh(); }
 
 void Mode36::takeStar(Vec2 place) {
   addScore(kStarPoints);
-  sounds().universalStarScore();
-  addChildAt(CoinLayer::createJifen(kStarPoints, E_JiFen_Color::Theme1), place, kSparkleZ + 1)
-      ->run(sequence(moveBy(0.5f, {0, 100}), removeSelf()));
-  addChildAt(effects().playOnce("universal_jifen"), place, kSparkleZ);
+  showStarReward(*this, place, kStarPoints, kSparkleZ)->setZ(kSparkleZ + 1);
 }
 
 // High up the platforms are so far apart that a continue may start under the lowest of them.

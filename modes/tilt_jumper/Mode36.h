@@ -14,7 +14,7 @@ class Mode36 : public GameLayer {
 
  private:
   void Wbody();
-  void wake();
+  bool onTouchBegan();
   void gameAutoStart();
   void scheduleJump();
   void scheduleAutoMoved();

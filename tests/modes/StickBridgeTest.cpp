@@ -117,5 +117,12 @@ TEST_F(StickBridgeTest, NoTapFlipsTheHeroOnAPillarAndAShortRunGetsNoContinue) {
   EXPECT_EQ(score(), 3);
 }
 
+TEST_F(StickBridgeTest, AThemeWithoutARecordStillGivesADarkStick) {
+  options.store = {{"THEME", "withdrawn"}};
+  options.theme = {};
+  begin("StickHero");
+  EXPECT_EQ(find<Stick>()->color(), Color(43, 45, 82));
+}
+
 }  // namespace
 }  // namespace mv::stick_bridge

@@ -170,5 +170,19 @@ TEST_F(TiltJumperTest, AContinueUnderTheLowestPlatformIsNotFatal) {
   EXPECT_EQ(timesHeard("Floors_die"), 1);
 }
 
+TEST_F(TiltJumperTest, StarsAndWatermelonsPayOnceAndOnlyOnTheWayDown) {
+  start();
+  for (const Item::Kind kind : {Item::Kind::Star, Item::Kind::Watermelon}) {
+    world->addItem(kind, *world->platforms().front());
+  }
+  for (Platform* platform : world->platforms()) platform->setVisible(platform == world->platforms().front());
+  ASSERT_TRUE(waitUntil([&] { return hero->motion().falling(); }));
+  EXPECT_EQ(world->items().size(), 2);
+  const int forPlatforms = score();
+  seconds(4);
+  EXPECT_EQ(score(), forPlatforms + 2);
+  EXPECT_EQ(watermelonsWon(), 1);
+}
+
 }  // namespace
 }  // namespace mv::tilt_jumper

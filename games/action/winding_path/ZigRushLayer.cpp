@@ -1,6 +1,7 @@
 #include "games/action/winding_path/ZigRushLayer.h"
 
 #include "shell/play/Kit.h"
+#include "shell/play/StarReward.h"
 
 namespace mv::winding_path {
 namespace {
@@ -76,10 +77,7 @@ void ZigRushLayer::collect(Node& item) {
 
 void ZigRushLayer::scoreStar(Vec2 position) {
   addScore(kStarPoints);
-  sounds().universalStarScore();
-  addChildAt(CoinLayer::createJifen(kStarPoints, E_JiFen_Color::Theme1), position, kPopUpZ)
-      ->run(sequence(moveBy(0.5f, {0, 100}), removeSelf()));
-  addChildAt(effects().playOnce("universal_jifen"), position, kPopUpZ);
+  showStarReward(*this, position, kStarPoints, kPopUpZ);
 }
 
 void ZigRushLayer::ballCollision() {

@@ -3,6 +3,7 @@
 #include "engine/nodes/FrameAnimation.h"
 #include "games/timing/ring_dash/NMMath.h"
 #include "shell/play/Kit.h"
+#include "shell/play/StarReward.h"
 
 namespace mv::ring_dash {
 namespace {
@@ -99,10 +100,7 @@ void DashLayer::takePrize(DashRings& ring) {
   if (ring.prize() == DashRings::Prize::Watermelon)
     return collectWatermelon(ring.centreItem().worldPosition());
 
-  sounds().universalStarScore();
-  world_->addChildAt(CoinLayer::createJifen(kStarPoints, E_JiFen_Color::Theme1), ring.position(), kPopUpZ)
-      ->run(sequence(moveBy(0.5f, {0, 100}), removeSelf()));
-  world_->addChildAt(effects().playOnce("universal_jifen"), ring.position(), kPopUpZ);
+  showStarReward(*world_, ring.position(), kStarPoints, kPopUpZ);
   addScore(kStarPoints);
 }
 

@@ -138,5 +138,13 @@ TEST_F(SkyPatrolTest, EachPickUpDoesItsWorkAndTheGunsLastTenSeconds) {
   EXPECT_NEAR(timesHeard("Birds_shoot.mp3"), 51, 1);
 }
 
+TEST_F(SkyPatrolTest, AThemeWithoutARecordGetsThePlainSky) {
+  options.store = {{"THEME", "withdrawn"}};
+  options.theme = {};
+  takeOff();
+  seconds(1);
+  EXPECT_EQ(find<LayeredClouds>()->childCount(), 0);
+}
+
 }  // namespace
 }  // namespace mv::sky_patrol
