@@ -11,6 +11,11 @@ constexpr float kLongestNonSwipe = 50;  // px
 constexpr float kMoveSeconds = 0.3f;
 constexpr int kMelonThreshold = 128;  // a merge pays a melon for each so many
 constexpr int kFirstChime = 32;       // from here on, each doubling sounds a note higher
+constexpr int kFoursInTen = 2;  // of the new cards; the rest are twos
+
+constexpr int kWinBannerZ = 200;
+constexpr int kStuckBannerZ = 999;
+constexpr int kOfferZ = 200;
 
 Direction directionOf(Vec2 swipe) {
   if (std::abs(swipe.x) > std::abs(swipe.y)) return swipe.x > 0 ? Direction::Right : Direction::Left;
@@ -28,7 +33,7 @@ std::string mergeSound(int number) {
 
 Scene* Game2048Layer::createScene() { return Scene::holding(make<Game2048Layer>()); }
 
-Game2048Layer::Game2048Layer(const Grid& numbers) : GameLayer({.offerZ = 200}), grid_(numbers) {
+Game2048Layer::Game2048Layer(const Grid& numbers) : GameLayer({.offerZ = kOfferZ}), grid_(numbers) {
   addChild(UniversalLayer::create());
   addScoreBar();
   board_ = addChildAt(make<Board>(grid_), windowCentre());
@@ -47,7 +52,7 @@ void Game2048Layer::randomCreateCard() {
     lastSpawn_ = {getRandomNumber(0, kSide), getRandomNumber(0, kSide)};
   } while (grid_[lastSpawn_] > 0);
 
-  const int number = randomInt(1, 10) > 2 ? 2 : 4;
+  const int number = randomInt(1, 10) > kFoursInTen ? 2 : 4;
   grid_[lastSpawn_] = number;
   board_->popUp(lastSpawn_, number);
   if (started()) addScore(number);
@@ -61,10 +66,10 @@ void Game2048Layer::onTouchEnded(const Touch& touch) {
   inputLocked_ = true;
   if (grid_.checkGameWin()) {
     stopListening();
-    return showBanner(TextId::Finished, E_SoundType::Victory, 200, [this] { finish(); });
+    return showBanner(TextId::Finished, E_SoundType::Victory, kWinBannerZ, [this] { callback02(); });
   }
   randomCreateCard();
-  run(sequence(delay(kMoveSeconds), call([this] { checkAfterMove(); })));
+  run(sequence(delay(kMoveSeconds), call([this] { callback01(); })));
 }
 
 bool Game2048Layer::move(Direction direction) {
@@ -83,10 +88,10 @@ void Game2048Layer::merge(const Slide& slide) {
   });
 }
 
-void Game2048Layer::checkAfterMove() {
+void Game2048Layer::callback01() {
   inputLocked_ = grid_.checkGameOver();
   if (!inputLocked_) return;
-  showBanner(TextId::NoMoves, E_SoundType::Error, 999,
+  showBanner(TextId::NoMoves, E_SoundType::Error, kStuckBannerZ,
              [this] { continueOrFinish([this] { recoveryGame(); }, [this] { popUpgameOver(); }); });
 }
 
@@ -99,10 +104,10 @@ void Game2048Layer::recoveryGame() {
 
 void Game2048Layer::popUpgameOver() {
   sounds().playEffect("music/GameFail.mp3");
-  run(sequence(delay(1), call([this] { finish(); })));
+  run(sequence(delay(1), call([this] { callback02(); })));
 }
 
-void Game2048Layer::finish() {
+void Game2048Layer::callback02() {
   stopListening();
   for (Node* child : children()) child->stopAllActions();
   showResult();

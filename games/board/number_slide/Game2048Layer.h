@@ -19,10 +19,10 @@ class Game2048Layer : public GameLayer {
   bool move(Direction direction);
   void merge(const Slide& slide);
 
-  void checkAfterMove();
+  void callback01();  // once a move has settled: opens the input, unless the board is stuck
   void recoveryGame();
   void popUpgameOver();
-  void finish();
+  void callback02();  // the result, of a win and of a loss alike
 
   Grid grid_;
   Board* board_ = nullptr;

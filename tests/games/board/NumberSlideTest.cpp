@@ -14,27 +14,22 @@ TEST(NumberSlideRules, CardsPackEveryWayAndMergeOnceAMove) {
   const std::pair<Lane, Lane> cases[] = {{{2, 2, 2, 2}, {4, 4, 0, 0}}, {{4, 4, 8, 0}, {8, 8, 0, 0}},
                                          {{4, 0, 2, 2}, {4, 4, 0, 0}}, {{0, 2, 0, 2}, {4, 0, 0, 0}},
                                          {{0, 2, 4, 2}, {2, 4, 2, 0}}, {{2, 4, 2, 0}, {2, 4, 2, 0}}};
-  const std::pair<Direction, Cell (*)(int)> ways[] = {{Direction::Left,
-                                                       [](int i) {
-                                                         return Cell{i, 1};
-                                                       }},
-                                                      {Direction::Right,
-                                                       [](int i) {
-                                                         return Cell{3 - i, 0};
-                                                       }},
-                                                      {Direction::Down,
-                                                       [](int i) {
-                                                         return Cell{3, i};
-                                                       }},
-                                                      {Direction::Up, [](int i) {
-                                                         return Cell{2, 3 - i};
-                                                       }}};
-  for (const auto& [direction, cellAt] : ways) {
+  struct Way {
+    Direction direction;
+    Cell edge;
+    Cell step;
+    Cell cellAt(int i) const { return {edge.column + i * step.column, edge.row + i * step.row}; }
+  };
+  const Way ways[] = {{Direction::Left, {0, 1}, {1, 0}},
+                      {Direction::Right, {3, 0}, {-1, 0}},
+                      {Direction::Down, {3, 0}, {0, 1}},
+                      {Direction::Up, {2, 3}, {0, -1}}};
+  for (const Way& way : ways) {
     for (const auto& [before, after] : cases) {
       Grid grid;
-      for (int i = 0; i < kSide; ++i) grid[cellAt(i)] = before[i];
-      EXPECT_EQ(grid.move(direction).empty(), before == after);
-      for (int i = 0; i < kSide; ++i) EXPECT_EQ(grid[cellAt(i)], after[i]) << testing::PrintToString(before);
+      for (int i = 0; i < kSide; ++i) grid[way.cellAt(i)] = before[i];
+      EXPECT_EQ(grid.move(way.direction).empty(), before == after);
+      for (int i = 0; i < kSide; ++i) EXPECT_EQ(grid[way.cellAt(i)], after[i]) << testing::PrintToString(before);
     }
   }
 }
