@@ -20,8 +20,10 @@ Places APath::findPath(const HexGrid<int>& values, Place start, Place end) {
   return APath(initCollide(values, start, end), end).searchFrom(start);
 }
 
-APath::APath(const Map& map, Place end) : end_(end) {
-  for (const Place place : allPlaces()) grid_[place] = {.value = map[place], .place = place};
+HexGrid<APath::LNode> APath::Translate_array(const Map& map) {
+  HexGrid<LNode> grid;
+  for (const Place place : allPlaces()) grid[place] = {.value = map[place], .place = place};
+  return grid;
 }
 
 Places APath::searchFrom(Place start) {
@@ -43,12 +45,14 @@ void APath::check_around_curNode(const LNode& current) {
 // A node that is open already keeps its place in the list, even when it gets a better parent.
 void APath::insert_open(LNode& node, const LNode& parent) {
   if (!isJoin(node) || (node.inOpenList && node.F() <= parent.F() + kStepCost)) return;
-  node.G = parent.G + kStepCost;
+  count_LNode_G(node, parent);
   node.parent = &parent;
   if (node.inOpenList) return;
   count_LNode_H(node);
   push_OpenList_Node(node);
 }
+
+void APath::count_LNode_G(LNode& node, const LNode& parent) { node.G = parent.G + kStepCost; }
 
 void APath::count_LNode_H(LNode& node) const {
   node.H = kStepCost * (std::abs(end_.row - node.place.row) + std::abs(end_.col - node.place.col));

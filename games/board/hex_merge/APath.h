@@ -29,11 +29,13 @@ class APath {
     int F() const { return G + H; }
   };
 
-  APath(const Map& map, Place end);
+  APath(const Map& map, Place end) : grid_(Translate_array(map)), end_(end) {}
+  static HexGrid<LNode> Translate_array(const Map& map);
 
   Places searchFrom(Place start);
   void check_around_curNode(const LNode& current);
   void insert_open(LNode& node, const LNode& parent);
+  static void count_LNode_G(LNode& node, const LNode& parent);
   void count_LNode_H(LNode& node) const;
   void push_OpenList_Node(LNode& node);
   LNode& pop_OpenList_minNode();

@@ -31,6 +31,7 @@ constexpr int kEffectZ = 10;
 constexpr int kBlockerZ = 10;
 constexpr int kSignZ = 20;
 constexpr int kBannerZ = 999;
+constexpr int kEffectTag = 199;
 
 Vec2 positionOf(Place place) {
   return {(windowWidth() - kBoardWidth) / 2 + 45 + kPitch.width * place.col,
@@ -143,15 +144,16 @@ void ConnectLayer::updateMoveLabel(float dt, int value) {
   findCell(reached)->stopBlinkAction();
   findCell(reached)->refreshCellValue(value, false);
   std::exchange(movingLabel_, nullptr)->removeFromParent();
+  removeChild(kEffectTag);  // the oldest puff; the rest of the trail fades by itself
   stopTimer("travel");
   stopTimer("streak");
   checkMerge(reached);
 }
 
 void ConnectLayer::updateStreak(int value) {
-  addChildAt(make<Particles>("image/Connect/effect/cellconnect_tuowei.plist", colorOfValue(value)),
-             movingLabel_->position(), kEffectZ)
-      ->removeWhenFinished();
+  Particles* puff = make<Particles>("image/Connect/effect/cellconnect_tuowei.plist", colorOfValue(value));
+  puff->removeWhenFinished();
+  addChildAt(puff, movingLabel_->position(), kEffectZ)->setTag(kEffectTag);
 }
 
 Label* ConnectLayer::addLooseNumber(const CellGird& from) {
@@ -199,7 +201,7 @@ void ConnectLayer::explodeSurplus(Cells& others, Vec2 centre) {
   const auto distance = [centre](const CellGird* cell) { return cell->position().distanceTo(centre); };
   while (others.size() >= kMergeCount) {
     const auto farthest = std::ranges::max_element(others, {}, distance);
-    addParticles(*this, "image/Connect/effect/cellconnect_zha.plist", (*farthest)->position(), kEffectZ);
+    addParticles(*this, "image/Connect/effect/cellconnect_zha.plist", (*farthest)->position(), kEffectZ)->setTag(kEffectTag);
     clearCell(**farthest);
     others.erase(farthest);
   }

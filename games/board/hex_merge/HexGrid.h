@@ -9,6 +9,7 @@ namespace mv::hex_merge {
 inline constexpr int kRows = 8;
 inline constexpr int kColumns = 5;
 inline constexpr int kEmpty = -1;  // the value of a cell without a number
+inline constexpr std::size_t kMergeCount = 4;
 
 struct Place {
   int row = 0;
@@ -40,6 +41,5 @@ Places neighboursOf(Place place);
 
 // Every four or more equal numbers that are linked, each group in the order of its discovery.
 std::vector<Places> findMergeGroups(const HexGrid<int>& values);
-inline constexpr std::size_t kMergeCount = 4;
 
 }  // namespace mv::hex_merge

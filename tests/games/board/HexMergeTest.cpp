@@ -142,6 +142,12 @@ TEST_F(HexMergeTest, AMoveThatMergesNothingDropsTheNextRowAndTapsWaitForIt) {
   tap(cell({1, 0}));
   EXPECT_FALSE(heard("Connect_choose"));
   ASSERT_TRUE(waitUntil([&] { return numberCount() == 6; }, 0.5f));
+
+  // They also wait for a merge that the drop sets off.
+  put({{4, 4}, {5, 4}, {6, 4}, {7, 4}}, 32);
+  ASSERT_TRUE(waitUntil([&] { return heard("compose"); }, 0.5f));
+  tap(cell({1, 0}));
+  EXPECT_FALSE(heard("Connect_choose"));
 }
 
 TEST_F(HexMergeTest, TheLastNumbersTurningIntoMelonsLeaveNoSelectionAndNoEmptyBoard) {
