@@ -10,8 +10,8 @@ inline constexpr int kSizes = 3;
 inline constexpr int kNoRing = -1;
 
 struct Block {
-  std::array<int, kSizes> colors{kNoRing, kNoRing,
-                                 kNoRing};  // places in the palette, the smallest ring first
+  // Places in the palette, the smallest ring first.
+  std::array<int, kSizes> colors{kNoRing, kNoRing, kNoRing};
 
   bool operator==(const Block&) const = default;
   bool has(int size) const { return colors[size] != kNoRing; }

@@ -3,20 +3,6 @@
 #include "engine/base/Random.h"
 
 namespace mv::rings {
-namespace {
-
-constexpr std::array<Line, 8> kLines{{
-    {0, 3, 6},
-    {1, 4, 7},
-    {2, 5, 8},  // rows
-    {0, 1, 2},
-    {3, 4, 5},
-    {6, 7, 8},  // columns
-    {0, 4, 8},
-    {2, 4, 6},  // the falling diagonal and the rising one
-}};
-
-}  // namespace
 
 int Clearing::ringCount() const {
   int count = 0;
@@ -61,7 +47,10 @@ void RingBoard::place(const Block& piece, int cell) {
 // Everything is marked before anything goes, so that one ring can serve several lines.
 Clearing RingBoard::checkDisappear() {
   Clearing clearing;
-  for (const Line& line : kLines) checkThreeBlockSameColor(line, clearing);
+  for (int row = 0; row < kSide; ++row) checkLineX(row, clearing);
+  for (int column = 0; column < kSide; ++column) checkLineY(column, clearing);
+  checkSlopLeftToRight(clearing);
+  checkSlopeRightToLeft(clearing);
   checkPerBlock(clearing);
   for (int cell = 0; cell < kCells; ++cell) {
     for (int size = 0; size < kSizes; ++size) {
@@ -69,6 +58,22 @@ Clearing RingBoard::checkDisappear() {
     }
   }
   return clearing;
+}
+
+void RingBoard::checkLineX(int row, Clearing& clearing) const {
+  checkThreeBlockSameColor({cellAt(0, row), cellAt(1, row), cellAt(2, row)}, clearing);
+}
+
+void RingBoard::checkLineY(int column, Clearing& clearing) const {
+  checkThreeBlockSameColor({cellAt(column, 0), cellAt(column, 1), cellAt(column, 2)}, clearing);
+}
+
+void RingBoard::checkSlopLeftToRight(Clearing& clearing) const {
+  checkThreeBlockSameColor({cellAt(0, 0), cellAt(1, 1), cellAt(2, 2)}, clearing);
+}
+
+void RingBoard::checkSlopeRightToLeft(Clearing& clearing) const {
+  checkThreeBlockSameColor({cellAt(0, 2), cellAt(1, 1), cellAt(2, 0)}, clearing);
 }
 
 void RingBoard::checkThreeBlockSameColor(const Line& line, Clearing& clearing) const {

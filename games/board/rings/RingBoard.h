@@ -45,6 +45,10 @@ class RingBoard {
   Clearing checkDisappear();
 
  private:
+  void checkLineX(int row, Clearing& clearing) const;
+  void checkLineY(int column, Clearing& clearing) const;
+  void checkSlopLeftToRight(Clearing& clearing) const;  // from the top left
+  void checkSlopeRightToLeft(Clearing& clearing) const;  // from the top right
   void checkThreeBlockSameColor(const Line& line, Clearing& clearing) const;
   void checkPerBlock(Clearing& clearing) const;
   std::vector<int> getSameColor(const Line& line) const;

@@ -6,6 +6,9 @@ namespace mv::rings {
 namespace {
 
 constexpr float kPitch = 170;
+constexpr float kTopRowDrop = 221;  // px below the top of the window
+constexpr float kDividerDrop = 714;
+constexpr float kTrayDrop = 849;
 constexpr float kDropMargin = 50;  // px beyond the outer cells' centres
 constexpr int kTraySlots = 3;
 constexpr int kFifthColorFromScore = 40;
@@ -28,7 +31,7 @@ std::optional<int> cellUnder(Vec2 point) {
 }  // namespace
 
 Vec2 cellCentre(int cell) {
-  const Vec2 topLeft{windowWidth() / 2 - kPitch, windowHeight() - 221};
+  const Vec2 topLeft{windowWidth() / 2 - kPitch, windowHeight() - kTopRowDrop};
   return topLeft + Vec2(cell / kSide, -(cell % kSide)) * kPitch;
 }
 
@@ -47,14 +50,14 @@ RingLayer::RingLayer() : GameLayer({.state = RunState::Fail}) {
 void RingLayer::initData() {
   for (int cell = 0; cell < kCells; ++cell)
     addChildAt(make<Sprite>("image/Rings/rings_0.png"), cellCentre(cell));
-  addChildAt(make<Sprite>("image/Rings/rings_line.png"), {windowWidth() / 2, windowHeight() - 714});
+  addChildAt(make<Sprite>("image/Rings/rings_line.png"), {windowWidth() / 2, windowHeight() - kDividerDrop});
 }
 
 void RingLayer::createCircle() {
   sounds().playEffect("music/Rings/Rings_reset.mp3");
   const int colorCount = score() >= kFifthColorFromScore ? 5 : 4;
   for (int slot = 0; slot < kTraySlots; ++slot) {
-    const Vec2 home{cellCentre(cellAt(slot, 0)).x, windowHeight() - 849};
+    const Vec2 home{cellCentre(cellAt(slot, 0)).x, windowHeight() - kTrayDrop};
     RingPiece* piece = tray_.add(addChild(make<RingPiece>(randomPiece(colorCount), home)));
     piece->onTouch(
         [this, piece](TouchPhase phase, const Touch& touch) { onPieceTouch(*piece, phase, touch.position); });

@@ -37,6 +37,7 @@ void RingPiece::lift(Vec2 finger) {
   setZ(kLiftedZ);
 }
 
+// The lift may still be under way, and would carry the piece off the finger.
 void RingPiece::follow(Vec2 finger) {
   stopAllActions();
   setPosition(finger + kAboveFinger);

@@ -21,6 +21,21 @@ TEST(RingBoardTest, CrossingLinesLoseOnlyTheirColourAndCountEachRingOnce) {
   EXPECT_EQ(board[cellAt(0, 2)], (Block{{kNone, 1, kNone}}));
 }
 
+// Of all 84 ways to pick three cells, those in a straight line clear, and no others.
+TEST(RingBoardTest, EveryRowColumnAndDiagonalClears) {
+  const auto point = [](int cell) { return Vec2(cell / kSide, cell % kSide); };
+  for (int a = 0; a < kCells; ++a) {
+    for (int b = a + 1; b < kCells; ++b) {
+      for (int c = b + 1; c < kCells; ++c) {
+        RingBoard board;
+        for (const int cell : {a, b, c}) board.place({{kNone, 3, kNone}}, cell);
+        const bool straight = (point(b) - point(a)).cross(point(c) - point(a)) == 0;
+        EXPECT_EQ(board.checkDisappear().ringCount(), straight ? 3 : 0) << a << b << c;
+      }
+    }
+  }
+}
+
 TEST(RingBoardTest, APieceNeedsAllItsSizesAndThreeAlikeClearTheirCell) {
   RingBoard board;
   board.place({{2, kNone, 2}}, 4);
