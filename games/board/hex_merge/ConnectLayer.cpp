@@ -201,7 +201,8 @@ void ConnectLayer::explodeSurplus(Cells& others, Vec2 centre) {
   const auto distance = [centre](const CellGird* cell) { return cell->position().distanceTo(centre); };
   while (others.size() >= kMergeCount) {
     const auto farthest = std::ranges::max_element(others, {}, distance);
-    addParticles(*this, "image/Connect/effect/cellconnect_zha.plist", (*farthest)->position(), kEffectZ)->setTag(kEffectTag);
+    addParticles(*this, "image/Connect/effect/cellconnect_zha.plist", (*farthest)->position(), kEffectZ)
+        ->setTag(kEffectTag);
     clearCell(**farthest);
     others.erase(farthest);
   }

@@ -11,7 +11,7 @@ constexpr float kLongestNonSwipe = 50;  // px
 constexpr float kMoveSeconds = 0.3f;
 constexpr int kMelonThreshold = 128;  // a merge pays a melon for each so many
 constexpr int kFirstChime = 32;       // from here on, each doubling sounds a note higher
-constexpr int kFoursInTen = 2;  // of the new cards; the rest are twos
+constexpr int kFoursInTen = 2;        // of the new cards; the rest are twos
 
 constexpr int kWinBannerZ = 200;
 constexpr int kStuckBannerZ = 999;

@@ -47,7 +47,7 @@ class RingBoard {
  private:
   void checkLineX(int row, Clearing& clearing) const;
   void checkLineY(int column, Clearing& clearing) const;
-  void checkSlopLeftToRight(Clearing& clearing) const;  // from the top left
+  void checkSlopLeftToRight(Clearing& clearing) const;   // from the top left
   void checkSlopeRightToLeft(Clearing& clearing) const;  // from the top right
   void checkThreeBlockSameColor(const Line& line, Clearing& clearing) const;
   void checkPerBlock(Clearing& clearing) const;

@@ -29,7 +29,8 @@ TEST(NumberSlideRules, CardsPackEveryWayAndMergeOnceAMove) {
       Grid grid;
       for (int i = 0; i < kSide; ++i) grid[way.cellAt(i)] = before[i];
       EXPECT_EQ(grid.move(way.direction).empty(), before == after);
-      for (int i = 0; i < kSide; ++i) EXPECT_EQ(grid[way.cellAt(i)], after[i]) << testing::PrintToString(before);
+      for (int i = 0; i < kSide; ++i)
+        EXPECT_EQ(grid[way.cellAt(i)], after[i]) << testing::PrintToString(before);
     }
   }
 }
