@@ -25,6 +25,10 @@ void Input::queueTouch(TouchPhase phase, int finger, Vec2 position) {
 
 void Input::deliver(Node* scene) {
   deliverHeldReleases();
+  if (!scene) {
+    queued_.clear();
+    for (const auto& [number, finger] : down_) queueTouch(TouchPhase::Cancelled, number);
+  }
   const std::vector<Event> events = std::exchange(queued_, {});
   // Different fingers doing the same thing in one step are one event to an all-at-once listener.
   for (auto first = events.begin(), last = first; first != events.end(); first = last) {
@@ -43,7 +47,7 @@ void Input::deliverTogether(std::span<const Event> events, Node* scene) {
   std::vector<Finger> fingers;
   for (const Event& event : events) {
     if (phase == TouchPhase::Began) {
-      if (!scene || down_.contains(event.finger)) continue;
+      if (isDown(event.finger)) continue;
       Finger& finger = down_[event.finger];
       finger.touch = {event.finger, event.position, event.position, event.position};
       begin(finger, *scene);

@@ -23,7 +23,9 @@ class Input {
   void setTiltRange(float range) { tiltRange_ = range; }
   float tiltRange() const { return tiltListeners_.empty() ? 0 : tiltRange_; }
 
-  // New touches go to `scene`; with none they are lost.
+  bool isDown(int finger) const { return down_.contains(finger); }
+
+  // New touches go to `scene`. With none they are lost, and the fingers that are down are cancelled.
   void deliver(Node* scene);
 
  private:

@@ -1,6 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Stage.h"
 
 namespace mv {
 namespace {
@@ -90,6 +92,10 @@ void ScrollView::drag(const Touch& touch) {
 }
 
 void ScrollView::animate(float dt) {
+  // A finger that began on a child is heard through that child, which may have been removed meanwhile.
+  while (!fingers_.empty() && !stage().input().isDown(fingers_.front())) {
+    touched(TouchPhase::Cancelled, {.finger = fingers_.front()});
+  }
   stepsSinceMove_ = std::min(stepsSinceMove_ + 1, kStepsToRest);
   if (journey_) {
     travel(dt);

@@ -41,6 +41,18 @@ TEST_F(InputTest, AClaimedTouchStaysWithItsOwnerUnderALaterCover) {
   EXPECT_THAT(heard, ElementsAre("game asked", "game moved", "game cancelled"));
 }
 
+TEST_F(InputTest, ATransitionCancelsAHeldFingerAndTakesNoNewOne) {
+  listener(scene(), "old", 0, true, true);
+  touch(TouchPhase::Began, {});
+  Scene* next = make<Scene>();
+  listener(*next, "new", 0, true, true);
+  stage().showScene(next, Transition::MoveInFromRight);
+  steps(1);
+  touch(TouchPhase::Ended, {});
+  tap({});
+  EXPECT_THAT(heard, ElementsAre("old asked", "old cancelled"));
+}
+
 TEST_F(InputTest, AllAtOnceListenersGetFingersTogetherButNeverASwallowedOne) {
   std::vector<std::size_t> counts;
   const auto count = [&](std::span<const Touch> touches) { counts.push_back(touches.size()); };

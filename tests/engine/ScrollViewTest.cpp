@@ -51,6 +51,17 @@ TEST_F(ScrollViewTest, ADragFromAChildTurnsThePageAndIsNoClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollViewTest, APageSettlesEvenIfTheChildUnderTheFingerIsRemoved) {
+  auto* pages = scene().addChild(make<PageView>(windowSize()));
+  Widget* child = pages->addPage()->addChildAt(clickable({300, 300}), {320, 500});
+  touch(Began, {320, 500});
+  touch(Moved, {220, 500});
+  child->removeFromParent();
+  touch(Ended, {220, 500});
+  seconds(0.5f);
+  EXPECT_EQ(pages->offset(), Vec2());
+}
+
 TEST_F(ScrollViewTest, AListHangsFromItsTopClosesGapsAndTakesNoPressOutsideItself) {
   auto* list = scene().addChildAt(make<ListView>(Size(400, 300)), {0, 400});
   for (int item = 0; item < 3; ++item) list->addItem(clickable({400, 200}));
