@@ -43,6 +43,19 @@ class BakeTest : public StageTest {
   Bakery bakery_;
 };
 
+TEST_F(BakeTest, TextInAMaskHasTheUsualFont) {
+  const auto masked = [](const std::string& name, const std::string& font) {
+    return picture(name + ".png", "<mask id='" + name + "'><text y='4' font-size='6' fill='#fff' " + font +
+                                      ">42</text></mask><rect width='8' height='4' mask='url(#" + name +
+                                      ")'/>");
+  };
+  bakery_.write("all.svg", "<svg>" + masked("plain", "") +
+                               masked("named", "font-family='Quicksand' font-weight='bold'") + "</svg>");
+  bake();
+  ASSERT_TRUE(files().exists("plain.png"));
+  EXPECT_EQ(files().read("plain.png"), files().read("named.png"));
+}
+
 TEST_F(BakeTest, SharedDrawingsTakeTheirColoursFromWhereTheyAreUsed) {
   bakery_.write(
       "g/all.svg",

@@ -32,13 +32,12 @@ class Composer {
     const Place place{path, row};
     const std::string style = cascade_.enter(row.at("theme"), "");
     const std::string body = single(element, place);
-    const Attributes root{{"class", row.at("theme")},
-                          {"style", cascade_.resolve(style)},
-                          {"font-family", "Quicksand, WenQuanYi Micro Hei"},
-                          {"font-weight", "bold"}};
+    const Attributes font{{"font-family", "Quicksand, WenQuanYi Micro Hei"}, {"font-weight", "bold"}};
+    Attributes root = font;
+    root.insert({{"class", row.at("theme")}, {"style", cascade_.resolve(style)}});
     const std::string css = escapedXml(cascade_.resolve(cascade_.otherRules()));
     checkVariables(element, place);
-    return toMarkup("style", {}, css) + toMarkup("defs", {}, definitions_) + toMarkup("g", root, body);
+    return toMarkup("style", {}, css) + toMarkup("defs", font, definitions_) + toMarkup("g", root, body);
   }
 
  private:
