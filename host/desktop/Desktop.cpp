@@ -20,6 +20,7 @@ namespace mv {
 namespace {
 
 constexpr const char* kTitle = "Marble Vane 5";
+constexpr const char* kViewName = "Tessellon";  // by which the window system knows the window
 // The screen that the game is told it has, whatever size the window is given.
 constexpr Size kFrameSize{640, 1136};
 
@@ -30,6 +31,7 @@ int refuse(const std::string& reason) {
 
 void setHints() {
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) setenv(name, kViewName, 0);
   // Fingers and the mouse are both handled, so neither may pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -24,6 +24,10 @@ Vec2 arrowKeys() {
           down[SDL_SCANCODE_UP] - down[SDL_SCANCODE_DOWN]};
 }
 
+// The left button as it really is, and as the window last heard.
+bool buttonIsDown() { return SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK; }
+bool buttonSeemsDown() { return SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK; }
+
 }  // namespace
 
 MainLoop::MainLoop(Application& application, Window& window, DesktopDevice& device)
@@ -58,6 +62,7 @@ void MainLoop::waitWhileAway() {
 }
 
 void MainLoop::step() {
+  if (missedRelease_ && SDL_GetMouseFocus() && buttonIsDown()) hands_.setButton(true);
   if (interlude_) {
     interlude_->step();
     if (interlude_->over()) endInterlude();
@@ -79,12 +84,7 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_FINGERUP: return handleFinger(TouchPhase::Ended, event.tfinger);
     case SDL_MOUSEMOTION: return hands_.movePointer(window_.toDesign({event.motion.x, event.motion.y}));
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) return;
-      // A click is meant for the game even where no window manager hands the focus back.
-      if (event.button.state == SDL_PRESSED) setAway(false);
-      hands_.movePointer(window_.toDesign({event.button.x, event.button.y}));
-      return hands_.setButton(event.button.state == SDL_PRESSED);
+    case SDL_MOUSEBUTTONUP: return handleButton(event.button);
   }
 }
 
@@ -92,8 +92,20 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST: return setAway(true);
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return setAway(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      missedRelease_ = buttonSeemsDown() && !buttonIsDown();
+      return setAway(false);
   }
+}
+
+void MainLoop::handleButton(const SDL_MouseButtonEvent& event) {
+  if (event.button != SDL_BUTTON_LEFT) return;
+  const bool down = event.state == SDL_PRESSED;
+  // A click is meant for the game even where no window manager hands the focus back.
+  if (down) setAway(false);
+  hands_.movePointer(window_.toDesign({event.x, event.y}));
+  if (std::exchange(missedRelease_, false)) hands_.setButton(true);  // a click too quick for any step to see
+  hands_.setButton(down);
 }
 
 void MainLoop::handleKey(const SDL_KeyboardEvent& event) {

@@ -26,6 +26,7 @@ class MainLoop {
 
   void handle(const SDL_Event& event);
   void handleWindow(const SDL_WindowEvent& event);
+  void handleButton(const SDL_MouseButtonEvent& event);
   void handleKey(const SDL_KeyboardEvent& event);
   void handleFinger(TouchPhase phase, const SDL_TouchFingerEvent& event);
   void deliverTouch(TouchPhase phase, int finger, Vec2 position);
@@ -42,6 +43,9 @@ class MainLoop {
   Ref<Interlude> interlude_;
   bool away_ = false;  // minimised, or another window has the focus
   bool inBackground_ = false;
+  // The button was let go elsewhere while the window had no focus. SDL then takes the next press for a
+  // repeat and does not report it.
+  bool missedRelease_ = false;
 };
 
 }  // namespace mv
