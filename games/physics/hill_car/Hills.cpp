@@ -5,7 +5,8 @@
 namespace mv::hill_car {
 namespace {
 
-constexpr int kKeyPoints = 1'000'000;
+constexpr std::size_t kKeyPoints = 1'000'000;
+constexpr std::size_t kPointsAhead = 1000;  // of the window; far more than anything looks ahead
 constexpr Vec2 kStart{0, 400};
 constexpr float kRoadBehindStart = 400;  // px
 constexpr int kShortestStretch = 200;    // px
@@ -19,13 +20,14 @@ constexpr float kScreensAhead = 1.5f;
 
 }  // namespace
 
-Hills::Hills(Size screen) : screen_(screen) { generateHills(); }
+Hills::Hills(Size screen) : screen_(screen), keyPoints_{kStart - Vec2(kRoadBehindStart, 0), kStart} {
+  generateHills();
+}
 
+// The course is laid as the car comes: the whole of it would take 8 MB and delay the start.
 void Hills::generateHills() {
-  keyPoints_ = {kStart - Vec2(kRoadBehindStart, 0), kStart};
-  keyPoints_.reserve(kKeyPoints);
-  Vec2 point = kStart;
-  for (int i = 2; i < kKeyPoints; ++i) {
+  Vec2 point = keyPoints_.back();
+  for (std::size_t i = keyPoints_.size(); i < std::min(toKeyPoint_ + kPointsAhead, kKeyPoints); ++i) {
     point.x += kShortestStretch + random48() % kStretchSpread;
     // This ends, because the slope before went the other way by at least the least rise.
     const float lastY = point.y;
@@ -43,6 +45,7 @@ std::span<const Vec2> Hills::window() const {
 void Hills::advanceWindow(float screenCentreX) {
   fromKeyPoint_ = firstReaching(screenCentreX - kScreensBehind * screen_.width, fromKeyPoint_);
   toKeyPoint_ = firstReaching(screenCentreX + kScreensAhead * screen_.width, toKeyPoint_);
+  generateHills();
 }
 
 std::size_t Hills::firstReaching(float x, std::size_t from) const {
