@@ -8,9 +8,11 @@
 #include "core/config/DataConfig.h"
 #include "engine/render/Snapshot.h"
 #include "engine/scene/Stage.h"
+#include "shell/play/GameLayer.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
+#include "tools/drive/SceneSearch.h"
 
 namespace mv {
 namespace {
@@ -19,32 +21,44 @@ constexpr int kColumns = 10;
 constexpr int kCellWidth = 192;
 constexpr int kCellHeight = 341;
 constexpr int kGap = 6;
-constexpr int kLongestPlay = 7 * kStepsPerSecond;
+constexpr int kLongestPlay = 20 * kStepsPerSecond;
 constexpr int kStepsOfDying = 130;  // from the fatal moment to the first window, at the most
-constexpr int kSeedsToTry = 12;
+constexpr int kStepsOfHint = 60;    // until the hint and the help button have gone
+constexpr int kSeedsToTry = 8;
 
-// Returns how many steps the run lasted.
-int play(Harness& harness, const std::string& key, int seed, int steps) {
+struct Moment {
+  int busyness = -1;
+  int seed = 1;
+  int step = 0;
+  auto operator<=>(const Moment&) const = default;
+};
+
+// Plays up to that step, or to the end of the run, and returns the moments on the way.
+std::vector<Moment> play(Harness& harness, const std::string& key, int seed, int steps) {
   openGame(harness, key);
   RandomPlayer player(seed);
-  for (int step = 0; step < steps; ++step) {
-    if (runIsOver()) return step;
+  std::vector<Moment> moments;
+  for (int step = 0; step < steps && !runIsOver(); ++step) {
+    const int score = findInScene<GameLayer>()->score();
+    const int busyness = step < kStepsOfHint ? 0 : countDrawCalls() + 3 * std::min(score, 10);
+    moments.push_back({busyness, seed, step});
     player.act();
     harness.step();
   }
-  return steps;
+  return moments;
 }
 
-// A seed fixes a run, so the longest-lived one can be played again up to a moment before its end.
+// A seed fixes a run, so the liveliest moment of several runs can be played to again.
 std::optional<Bitmap> midPlay(const std::string& key, const std::string& theme) {
   const LaunchOptions options{.theme = theme};
-  std::pair<int, int> longest;
-  for (int seed = 1; seed <= kSeedsToTry && longest.first < kLongestPlay + kStepsOfDying; ++seed) {
+  Moment best;
+  for (int seed = 1; seed <= kSeedsToTry; ++seed) {
     Harness harness(options);
-    longest = std::max(longest, {play(harness, key, seed, kLongestPlay + kStepsOfDying), seed});
+    const std::vector<Moment> moments = play(harness, key, seed, kLongestPlay);
+    for (int i = 0; i + kStepsOfDying < std::ssize(moments); ++i) best = std::max(best, moments[i]);
   }
   Harness harness(options);
-  play(harness, key, longest.second, longest.first - kStepsOfDying);
+  play(harness, key, best.seed, best.step);
   return snapshotStage({kCellWidth * 2, kCellHeight * 2});
 }
 
