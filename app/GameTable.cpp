@@ -110,7 +110,7 @@ std::vector<GameScene> gameTable() {
       {"TowerDash", shaft_climb::TowerDashLayer::createScene},
       {"WireBounce", wire_bouncer::WireBounceLayer::createScene},
       {"ZAGA", mirror_runners::GameZAGALayer::createScene},
-      {"ZigRush", winding_path::ZigRushLayer::createScene},
+      {"ZigRush", winding_path::ZigRushLayer::scene},
   };
 }
 

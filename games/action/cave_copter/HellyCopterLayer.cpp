@@ -17,6 +17,7 @@ constexpr float kSecondsAfterCrash = 1.5f;
 
 constexpr Ending kEnding{.continueFrom = 10, .offerZ = 200, .state = RunState::Fail};
 
+enum Z { kHeliZ = 1, kCrashZ = 50, kRotorZ = 100 };
 enum RotorMovement { kClimbing, kIdling };
 
 }  // namespace
@@ -41,9 +42,9 @@ HellyCopterLayer::HellyCopterLayer() : GameLayer(kEnding) {
 
 void HellyCopterLayer::addHelicopter() {
   const Vec2 start{windowWidth() * kHeliAcross, windowHeight() / 2};
-  heli_ = world_->addChildAt(makeSkeleton("HellyCoper_ren"), start, 1);
+  heli_ = world_->addChildAt(makeSkeleton("HellyCoper_ren"), start, kHeliZ);
   heli_->run(bobbing(0.8f, 25));
-  hat_ = heli_->addChild(make<Skeleton>("HellyCoper_maozi"), 100);
+  hat_ = heli_->addChild(make<Skeleton>("HellyCoper_maozi"), kRotorZ);
 
   hitBox_ = heli_->addChildAt(make<Sprite>("image/ModeArcade/pix1.png"), kHitBoxCentre, 1);
   hitBox_->setOpacity(0);
@@ -127,7 +128,7 @@ void HellyCopterLayer::gameOver(HellyCopterCSB::Kind obstacle) {
   run(Shake::rattle(kCrashJolt));
   coinLayer().shakeDirector();
   heli_->setVisible(false);
-  addChildAt(effects().npcHeadDeath(kCrashColor), heli_->worldPosition(), 50);
+  addChildAt(effects().npcHeadDeath(kCrashColor), heli_->worldPosition(), kCrashZ);
   after(kSecondsAfterCrash, "ending", [this] { continueOrFinish([this] { recoveryGame(); }); });
 }
 

@@ -75,7 +75,7 @@ bool FloorsLayer::press() {
     return false;
   }
   if (!canJump_) return true;
-  after(kLongPress, kLongPressTimer, [this] { longPressed_ = true; });
+  after(kLongPress, kLongPressTimer, [this] { updatelongprogress(); });
   runner_->vy = kJumpSpeed;
   runner_->gravity = kHeldGravity;
   runner_->pause();

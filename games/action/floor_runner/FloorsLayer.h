@@ -21,6 +21,7 @@ class FloorsLayer : public GameLayer {
   void startAnimation();
 
   bool press();
+  void updatelongprogress() { longPressed_ = true; }
   void release();
 
   void update(float dt) override;

@@ -17,6 +17,8 @@ constexpr double kOuterLaneChance = 0.6;
 constexpr float kSlideDistance = 150;
 constexpr int kLastCalmScore = 10;
 constexpr int kRestlessScore = 35;
+constexpr int kSlidePercent = 26;
+constexpr int kRestlessSlidePercent = 41;
 constexpr int kStepAction = 1;
 
 constexpr float kPlayerScale = 0.8f;
@@ -134,7 +136,8 @@ int HopLayer::drawLane() const {
 }
 
 bool HopLayer::drawSlide() const {
-  return score() > kLastCalmScore && random48() % 100 <= (score() < kRestlessScore ? 25 : 40);
+  if (score() <= kLastCalmScore) return false;
+  return random48() % 100 < (score() < kRestlessScore ? kSlidePercent : kRestlessSlidePercent);
 }
 
 void HopLayer::playerJump() {

@@ -11,7 +11,6 @@ constexpr float kSlope = 0.5776f;         // of the diagonals; the boxes are dra
 constexpr float kSpeedUp = 0.01f;         // of the full speed a step, after a continue
 constexpr Vec2 kFoot{0, -15};             // from the runner's position
 constexpr Vec2 kRevivedAt{0, -30};        // from a box's top corner
-constexpr int kStarPoints = 2;
 constexpr Color kDeathColor{255, 56, 0};
 constexpr int kRunnerZ = 9;
 constexpr int kPopUpZ = 100;
@@ -20,7 +19,7 @@ constexpr Ending kEnding{.continueFrom = 5, .offerZ = 200};
 
 }  // namespace
 
-Scene* ZigRushLayer::createScene() { return Scene::holding(make<ZigRushLayer>()); }
+Scene* ZigRushLayer::scene() { return Scene::holding(make<ZigRushLayer>()); }
 
 ZigRushLayer::ZigRushLayer() : GameLayer(kEnding) {
   useSkeleton("image/ZigRush/ziga_pao.ExportJson");
@@ -76,8 +75,8 @@ void ZigRushLayer::collect(Node& item) {
 }
 
 void ZigRushLayer::scoreStar(Vec2 position) {
-  addScore(kStarPoints);
-  showStarReward(*this, position, kStarPoints, kPopUpZ);
+  addScore(CoinLayer::kStarPoints);
+  showStarReward(*this, position, CoinLayer::kStarPoints, kPopUpZ);
 }
 
 void ZigRushLayer::ballCollision() {

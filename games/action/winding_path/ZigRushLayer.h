@@ -8,8 +8,10 @@ namespace mv::winding_path {
 
 class ZigRushLayer : public GameLayer {
  public:
-  static Scene* createScene();
+  static Scene* scene();
   ZigRushLayer();
+
+  static void coinMoveEnd(Node& coin) { coin.removeFromParent(); }
 
  private:
   bool onTouch();

@@ -10,9 +10,12 @@ constexpr Vec2 kBallStart{150, 527};
 constexpr float kLostAtY = 280;
 constexpr float kItemHitShare = 0.48f;  // of its unscaled size
 constexpr float kRevivedAboveBlock = WireBlock::kSize.height + 5;
+constexpr Vec2 kGlowOffset{0, 23};
 constexpr Color kDeathColor{255, 56, 0};
 
 constexpr Ending kEnding{.continueFrom = 10, .state = RunState::Fail};
+
+enum Z { kBallZ = 10, kGlowZ = 50 };
 
 }  // namespace
 
@@ -27,7 +30,7 @@ WireBounceLayer::WireBounceLayer() : GameLayer(kEnding) {
   listen({.began = [this](const Touch&) { return dive(); }});
 
   const auto fall = [this](float distance) { return checkBallCanUp(distance); };
-  ball_ = addChildAt(make<WireBall>("image/WireBounce/WireBounce_niao.png", fall), kBallStart, 10);
+  ball_ = addChildAt(make<WireBall>("image/WireBounce/WireBounce_niao.png", fall), kBallStart, kBallZ);
   addStartAnimate();
 }
 
@@ -98,7 +101,7 @@ void WireBounceLayer::gameOver() {
   if (std::exchange(halted_, true)) return;
   ball_->stopMove();
   ball_->setVisible(false);
-  run(Shake::createWithStrength(0.2f, 0, 40));
+  shakeLayer(*this, 0.2f, {0, 40});
   coinLayer().shakeDirector();
   addChildAt(effects().npcHeadDeath(kDeathColor), ball_->position());
   sounds().playOneOf("music/Floors/Floors_die_0%d.mp3", 4);
@@ -126,7 +129,7 @@ void WireBounceLayer::reappear() {
   launched_ = false;
   touchLocked_ = false;
   addStartAnimate();
-  addChildAt(effects().reviveArm(1), ball_->position() + Vec2(0, 23), 50);
+  addChildAt(effects().reviveArm(1), ball_->position() + kGlowOffset, kGlowZ);
   ball_->run(blink(0.5f, 3));
 }
 

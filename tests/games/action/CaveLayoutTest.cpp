@@ -93,5 +93,11 @@ TEST_F(CaveLayoutTest, AContinueStartsWithARunUpOfMoreThanHalfASecond) {
   }
 }
 
+TEST_F(CaveLayoutTest, ASectionWithoutAnAnchorContinuesFromItsMiddle) {
+  const Ref<HellyCopterCSB> bare(HellyCopterCSB::create(HellyCopterCSB::kLayouts + 1, true));
+  EXPECT_EQ(bare->respawnPoint(), Vec2(kWidth / 2, 0));
+  EXPECT_THAT(takeProblems(), testing::ElementsAre(testing::HasSubstr("HellyCopter_12")));
+}
+
 }  // namespace
 }  // namespace mv::cave_copter

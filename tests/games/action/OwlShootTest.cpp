@@ -103,6 +103,37 @@ TEST_F(OwlShootTest, AnUnusedLockRunsOutAndTheBirdIsSafeForAMoment) {
   EXPECT_TRUE(playUntil([&] { return locked() == duck; }, [&] { aimAt(duck); }, 2));
 }
 
+TEST_F(OwlShootTest, TheCrosshairLeavesABirdThatEscapesAndRidesNoneOnceTheRunIsOver) {
+  const auto lockOn = [this](Duck& duck) {
+    duck.stopAllActions();
+    duck.setState(E_DuckState::Enter);  // with no flight under way, it stays where it is put
+    duck.setCollisionCd(0);
+    duck.setPosition(crosshair->worldPosition());
+    steps(1);
+  };
+  const auto banish = [this](Duck& duck) {
+    duck.scare();
+    duck.setX(-500);
+    steps(1);
+  };
+  open();
+  tap(kTrigger);
+  while (game->lives() > 0) {
+    const int lives = game->lives();
+    ASSERT_TRUE(waitUntil([&] { return findAll<Duck>().size() == 2; }));
+    Duck& held = locked() ? *locked() : *find<Duck>();
+    if (!locked()) lockOn(held);
+    ASSERT_EQ(locked(), &held);
+    const std::vector<Duck*> ducks = findAll<Duck>();
+    banish(lives == 1 ? *ducks[ducks[0] == &held] : held);
+    ASSERT_EQ(game->lives(), lives - 1);
+    ASSERT_EQ(crosshair->parent(), game);
+    crosshair->setPosition(windowCentre());
+  }
+  lockOn(*find<Duck>());
+  EXPECT_EQ(crosshair->parent(), game);
+}
+
 TEST_F(OwlShootTest, AFlyingWatermelonHasNoFallToWaitFor) {
   open();
   const Ref<Duck> melon(game->addChild(Duck::create(DuckTag::Watermelon, game->getBottomHeight())));

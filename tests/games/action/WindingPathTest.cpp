@@ -78,12 +78,17 @@ TEST_F(WindingPathTest, FourTurnsEarnNoContinueAndTapsAfterTheFallScoreNothing) 
   EXPECT_EQ(score(), 4);
 }
 
-TEST_F(WindingPathTest, ThePathTurnsBackAtTheEdgesOfTheWindow) {
-  start();
-  for (int i = 0; i < 500; ++i) {
-    path->scroll(44);
-    ASSERT_GT(path->boxes().back()->x(), 0);
-    ASSERT_LT(path->boxes().back()->x(), windowWidth());
+TEST_F(WindingPathTest, ThePathTurnsBackWhileTheRunnerIsStillWhollyInTheWindow) {
+  constexpr float kRunnerRadius = 30;
+  for (const Size screen : {Size(640, 1136), Size(768, 1024)}) {
+    options.screen = screen;
+    launch();
+    start();
+    for (int i = 0; i < 500; ++i) {
+      path->scroll(50);
+      ASSERT_GT(path->boxes().back()->x(), kRunnerRadius);
+      ASSERT_LT(path->boxes().back()->x(), screen.width - kRunnerRadius);
+    }
   }
 }
 
