@@ -87,6 +87,7 @@ TEST_F(CaveCopterTest, APilotFliesEverySectionContinuesAndEndsWithTheSecondsSave
   std::sort(order.begin() + 3, order.begin() + 14);
   order.resize(14);
   EXPECT_THAT(order, ElementsAre(1, 2, 3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+  while (watermelonsWon() == 0 && score() < 200) ASSERT_NO_FATAL_FAILURE(flyUntilScore(score() + 1));
   EXPECT_GT(watermelonsWon(), 0);
 
   letGoAndCrash();

@@ -33,18 +33,18 @@ class WireBouncerTest : public GameTest {
     });
   }
 
-  // Dives from high up, and only at the middle of a stretch with room for error.
+  // Takes the first spot with room for error, which leaves most of the bounce in hand should there be none.
   void playSafely() {
     const auto [block, x] = diveTarget();
-    if (ball->y() < 640 || !block || isSpikeNear(x, 60)) return;
-    if (std::abs(block->worldPosition().x - x) < 50) tap(windowCentre());
+    if (ball->y() < 590 || !block || isSpikeNear(x + 10, 55)) return;
+    if (std::abs(block->worldPosition().x - x) < 55) tap(windowCentre());
   }
 
   void diveOntoASpike() {
     const auto aim = [&] {
       const auto [block, x] = diveTarget();
       if (ball->y() > 560 && block && isSpikeNear(x, 8)) return tap(windowCentre());
-      if (ball->y() > 700) playSafely();
+      playSafely();
     };
     ASSERT_TRUE(playUntil([&] { return !ball->visible(); }, aim));
   }
@@ -102,7 +102,7 @@ TEST_F(WireBouncerTest, ADiveIntoAGapEndsTheRun) {
   const auto aim = [&] {
     const auto [block, x] = diveTarget();
     if (ball->y() > 560 && !block) return tap(windowCentre());
-    if (ball->y() > 700) playSafely();
+    playSafely();
   };
   ASSERT_TRUE(playUntil([&] { return !ball->visible(); }, aim));
   EXPECT_LT(ball->y(), 440);
