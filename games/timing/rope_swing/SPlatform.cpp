@@ -17,6 +17,17 @@ constexpr float kMelonHeight = 50;  // px above the top
 constexpr float kRiseRate = 2;      // moves a second
 constexpr float kSlideRate = 3;
 
+constexpr float kRockPeriod = 512;  // px; the width of its picture
+constexpr float kEdgeWidth = 6;     // px
+constexpr Tint kLitEdge{kWhite, 50};
+constexpr Tint kShadedEdge{Color::hex(0x1c1d3a), 70};
+
+Sprite* makeTiled(std::string_view themedPicture) {
+  Sprite* sprite = makeSprite(themed(themedPicture), {0, 1});
+  if (sprite->texture()) sprite->texture()->setTiles(true);
+  return sprite;
+}
+
 float backOut(float progress) {
   const float rest = progress - 1;
   return 1 + rest * rest * (2.70158f * rest + 1.70158f);
@@ -24,7 +35,10 @@ float backOut(float progress) {
 
 }  // namespace
 
-SPlatform::SPlatform(Vec2 corner, float width) : earthNode_(addChild(make<DrawNode>())) {
+SPlatform::SPlatform(Vec2 corner, float width, const SPlatform* before)
+    : earthNode_(addChild(make<DrawNode>())),
+      rock_(addChild(makeTiled("image/SwingHero/theme_%s/rock.png"))),
+      rockStart_(before ? std::fmod(before->rockStart_ + before->width(), kRockPeriod) : 0) {
   SetPosAndWidth(corner, width);
 }
 
@@ -37,18 +51,24 @@ void SPlatform::SetPosAndWidth(Vec2 corner, float width) {
 }
 
 void SPlatform::DrawTop() {
-  Sprite* land = addChild(makeSprite(themed("image/DriveCar/theme_%s/Car_Land.png"), {0, 1}));
-  if (land->texture()) land->texture()->setTiles(true);
-  land->setTextureRect({0, 0, width(), kTurfHeight});
+  addChild(makeTiled("image/DriveCar/theme_%s/Car_Land.png"))->setTextureRect({0, 0, width(), kTurfHeight});
 }
 
 void SPlatform::DrawDown() {
-  const Color earthColour = firstPixelOf(themed("image/DriveCar/theme_%s/earthColor.png"));
   const float wall = width() - rightInset_;
   earthNode_->clear();
-  earthNode_->addPolygon(std::array{Vec2(leftInset_, -kTurfHeight), Vec2(wall, -kTurfHeight),
-                                    Vec2(wall, -kDepth), Vec2(leftInset_, -kDepth)},
-                         {earthColour});
+  fillEarth(leftInset_, wall, {firstPixelOf(themed("image/DriveCar/theme_%s/earthColor.png"))});
+  if (leftInset_ > 0) fillEarth(leftInset_, leftInset_ + kEdgeWidth, kLitEdge);
+  if (rightInset_ > 0) fillEarth(wall - kEdgeWidth, wall, kShadedEdge);
+
+  rock_->setPosition({leftInset_, -kTurfHeight});
+  rock_->setTextureRect({rockStart_ + leftInset_, 0, wall - leftInset_, kDepth - kTurfHeight});
+}
+
+void SPlatform::fillEarth(float left, float right, Tint tint) {
+  earthNode_->addPolygon(
+      std::array{Vec2(left, -kTurfHeight), Vec2(right, -kTurfHeight), Vec2(right, -kDepth), Vec2(left, -kDepth)},
+      tint);
 }
 
 void SPlatform::Move(Vec2 corner, Pace pace) {

@@ -18,7 +18,8 @@ class SPlatform : public Node {
   // A slide takes 1/3 s and a rise 0.5 s. Both overshoot and settle.
   enum class Pace { Slide, Rise };
 
-  SPlatform(Vec2 corner, float width);
+  // The rock's pattern carries on from the platform before, so that the two can join without a seam.
+  SPlatform(Vec2 corner, float width, const SPlatform* before = nullptr);
 
   float right() const { return x() + width(); }
   float top() const { return y(); }
@@ -49,9 +50,12 @@ class SPlatform : public Node {
   void AddDoubleIcon();
   void DrawTop();
   void DrawDown();
+  void fillEarth(float left, float right, Tint tint);
   void advanceMove(float dt);
 
   DrawNode* earthNode_ = nullptr;
+  Sprite* rock_ = nullptr;
+  float rockStart_ = 0;  // px into its picture, at the left end of the turf
   Sprite* pointIcon_ = nullptr;
   Diamond* melon_ = nullptr;  // a sibling, since it does not move with the platform
   Vec2 moveStart_;

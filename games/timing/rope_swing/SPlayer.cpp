@@ -19,14 +19,8 @@ constexpr float kCrashDrift = 100;  // px/s
 constexpr float kWalkOffDrift = -10;
 constexpr float kGravity = 3000;  // px/s^2
 constexpr float kToeRoom = 10;    // px beyond a platform's right end that still hold the figure
+constexpr float kCrashShake = 2.5f;
 constexpr int kExitMarkZ = 100;
-
-Action sceneShake() {
-  std::vector<Action> jolts;
-  for (const float rise : {25.f, -45.f, 35.f, -15.f, -12.5f, 10.f, 10.f, -7.5f, -5.f, 5.f})
-    jolts.push_back(moveBy(0.04f, {0, rise}));
-  return sequence(std::move(jolts));
-}
 
 }  // namespace
 
@@ -77,7 +71,7 @@ void SPlayer::OnLand() {
 }
 
 void SPlayer::Crashed() {
-  scene()->run(sceneShake());
+  scene()->run(Shake::thud(kCrashShake));
   startFalling(PlayerState::Crashed);
 }
 

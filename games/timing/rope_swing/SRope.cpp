@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "games/timing/rope_swing/SPlatform.h"
 #include "games/timing/rope_swing/SPlayer.h"
+#include "host/Device.h"
 
 namespace mv::rope_swing {
 namespace {
@@ -99,6 +100,8 @@ void SRope::DrawPolygon(float radius, Vec2 centre, float step, float start) {
 }
 
 void SRope::DrawLine(Vec2 from, Vec2 to) { addLine(from, to, 1, {Color(255, 0, 0)}); }
+
+void SRope::endApplication() { device().quit(); }
 
 Tint SRope::tint() const {
   return {ropeColour_, static_cast<int>(255 * (1 - std::clamp(fadeCounter_, 0.f, 1.f)))};

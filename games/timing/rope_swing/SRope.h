@@ -23,6 +23,7 @@ class SRope : public DrawNode {
   void onupdate(float dt);
 
   void DrawLine(Vec2 from, Vec2 to);
+  static void endApplication();
 
  private:
   enum class RopeState { Idle, Swinging, Roping, Released };

@@ -82,7 +82,7 @@ void Swing::StartNewGame() {
   currentPlatform_->RemoveDoubleIcon();
   platforms_.push_back(currentPlatform_);
 
-  nextPlatform_ = addChild(make<SPlatform>(kFirstTarget - kRise, 3 * kTile));
+  nextPlatform_ = addChild(make<SPlatform>(kFirstTarget - kRise, 3 * kTile, currentPlatform_));
   nextPlatform_->Move(kFirstTarget, Pace::Rise);
   player_->setPosition(standingPlace());
 }
@@ -189,7 +189,7 @@ void Swing::AddNewPlatform() {
   const int width = kTile * widthBag_.Next();
   const int gap = randomInt(kLeastGap, config_.iGameWidth - kRoomBesideGap);
   const Vec2 corner{currentPlatform_->right() + gap, currentPlatform_->top() - kTile * dropBag_.Next()};
-  nextPlatform_ = addChild(make<SPlatform>(corner - kRise, width));
+  nextPlatform_ = addChild(make<SPlatform>(corner - kRise, width, currentPlatform_));
   if (melonBag_.Next() == 1) nextPlatform_->AddDiamond(corner);
   nextPlatform_->Move(corner, Pace::Rise);
 
