@@ -116,8 +116,10 @@ void FishFistLayer::update(float dt) {
 
 void FishFistLayer::setTimeLeft(float seconds) {
   timeLeft_ = std::clamp(seconds, 0.f, kTimeMax);
-  timeBar_->setFraction(timeLeft_ / kTimeMax);
+  setArticleTime(kTimeMax);
 }
+
+void FishFistLayer::setArticleTime(float fullSeconds) { timeBar_->setFraction(timeLeft_ / fullSeconds); }
 
 void FishFistLayer::hit(Item& item) {
   shakeScene(kHitShake);

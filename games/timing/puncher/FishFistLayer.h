@@ -28,6 +28,7 @@ class FishFistLayer : public GameLayer {
   void updateAddMonster();
   void update(float dt) override;
   void setTimeLeft(float seconds);
+  void setArticleTime(float fullSeconds);
 
   void hit(Item& item);
   void punchFood(Item& item);

@@ -66,9 +66,9 @@ void SPlatform::DrawDown() {
 }
 
 void SPlatform::fillEarth(float left, float right, Tint tint) {
-  earthNode_->addPolygon(
-      std::array{Vec2(left, -kTurfHeight), Vec2(right, -kTurfHeight), Vec2(right, -kDepth), Vec2(left, -kDepth)},
-      tint);
+  earthNode_->addPolygon(std::array{Vec2(left, -kTurfHeight), Vec2(right, -kTurfHeight), Vec2(right, -kDepth),
+                                    Vec2(left, -kDepth)},
+                         tint);
 }
 
 void SPlatform::Move(Vec2 corner, Pace pace) {

@@ -115,6 +115,16 @@ TEST_F(ColumnCutterTest, ABounceTurnsItsLineDeadlyAndEvenNoScoreGetsAContinue) {
   EXPECT_EQ(score(), 0);
 }
 
+TEST_F(ColumnCutterTest, ADeadlyFirstDashLeavesNoGlideBehind) {
+  begin("BreakLiner");
+  ASSERT_TRUE(waitUntil([&] { return facing(Deadly); }, 60));
+  const float x = breaker().x();
+  dash();
+  seconds(0.5f);
+  EXPECT_FALSE(alive());
+  EXPECT_EQ(breaker().x(), x);
+}
+
 TEST_F(ColumnCutterTest, AFlippingLineShowsEachSideItsThornsInTurn) {
   BreakLine* line = emptyScene().addChild(make<BreakLine>(Flipping, 200));
   seconds(0.25f);

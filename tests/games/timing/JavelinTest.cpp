@@ -1,3 +1,4 @@
+#include "core/data/GameDataManager.h"
 #include "games/timing/javelin/Rules.h"
 #include "games/timing/javelin/SpeedGauge.h"
 #include "games/timing/javelin/Wind.h"
@@ -77,6 +78,14 @@ TEST_F(JavelinTest, AThrowStraightUpLandsShortOfTheLineAndScoresNothing) {
   EXPECT_TRUE(heard("Throw_insert"));
   EXPECT_EQ(score(), 0);
   EXPECT_NEAR(std::abs(find<Wind>()->speed() - wind), 1, 0.05);
+}
+
+TEST_F(JavelinTest, AThemeThatIsGoneLeavesTheFieldWithoutClouds) {
+  gameData().chooseTheme("swamp");
+  startGame("throwzrio");
+  seconds(0.1f);
+  EXPECT_TRUE(findPicture("Throw2Rio_Land"));
+  EXPECT_LT(findPictures("universal_Cloud").size(), 25);
 }
 
 TEST(JavelinRulesTest, BandsAndPrizesChangeAtTheirEdges) {

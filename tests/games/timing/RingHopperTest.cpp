@@ -110,5 +110,31 @@ TEST_F(RingHopperTest, AWallSendsHimBackOnceAndAVisitedWheelKills) {
   EXPECT_FALSE(findPicture("universal/out"));
 }
 
+TEST_F(RingHopperTest, AWallThatHeIsLeavingDoesNotTurnHim) {
+  start();
+  hopUntil([this] { return wallsAreUp(); });
+  const bool rightwards = player_->x() < windowWidth() / 2;
+  leapTowards({rightwards ? 1 : -1, 0});
+  player_->setX(rightwards ? -10 : windowWidth() + 10);  // more than a step deep in the wall behind him
+  forgetLogs();
+  steps(1);
+  EXPECT_FALSE(heard("Cactus_hit"));
+  EXPECT_THAT(player_->x(), testing::AllOf(testing::Gt(0), testing::Lt(windowWidth())));
+}
+
+TEST_F(RingHopperTest, AWheelBelowTheWindowCannotCatchHimOnceHeHasFallen) {
+  start();
+  CircleSpinnerRole* wheel = nextWheel();
+  leapTowards({0, -1});
+  forgetLogs();
+  const int before = score();
+  player_->setPosition(find<Course>()->worldToLocal({windowWidth() / 2, -player_->height()}));
+  wheel->setPosition(player_->position() - Vec2(0, 50));
+  steps(1);
+  EXPECT_EQ(timesHeard("Floors_die"), 1);
+  EXPECT_EQ(landings(), 0);
+  EXPECT_EQ(score(), before);
+}
+
 }  // namespace
 }  // namespace mv::ring_hopper
