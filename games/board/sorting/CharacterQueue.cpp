@@ -13,6 +13,16 @@ constexpr float kRoomForRing = 49;  // px more behind the front one
 constexpr float kStepSeconds = 0.1f;
 constexpr int kBatch = 10;  // so many join whenever no more than so many wait
 
+constexpr float kBlinkSeconds = 0.14f;
+constexpr float kEyesOpenSeconds = 2;
+constexpr float kEyesOpenPerSlot = 0.17f;  // s more, so that neighbours do not blink together
+
+void startBlinking(Sprite& character, float eyesOpenSeconds) {
+  Sprite* lids = make<Sprite>(format("image/MBSorting/blink_%d.png", character.tag()));
+  character.addChildAt(lids, character.size().centre())->setVisible(false);
+  lids->run(forever(sequence(delay(eyesOpenSeconds), show(), delay(kBlinkSeconds), hide())));
+}
+
 }  // namespace
 
 Sprite* makeCharacter(int kind) {
@@ -44,8 +54,10 @@ void CharacterQueue::sendFrontTo(Vec2 destination) {
 
 void CharacterQueue::append(int count, int kinds) {
   for (int i = 0; i < count; ++i) {
-    waiting_.push_back(addChild(makeCharacter(random48() % kinds + 1)));
-    waiting_.back()->setPosition(placeOf(waiting_.size() - 1));
+    const std::size_t slot = waiting_.size();
+    Sprite* character = waiting_.emplace_back(addChild(makeCharacter(random48() % kinds + 1)));
+    character->setPosition(placeOf(slot));
+    startBlinking(*character, kEyesOpenSeconds + slot % kBatch * kEyesOpenPerSlot);
   }
 }
 
