@@ -77,6 +77,18 @@ TEST_F(BurgersTest, AWrongPressCostsTimeAndFourPointsGetNoContinue) {
   EXPECT_EQ(score(), 4);
 }
 
+TEST_F(BurgersTest, ARightPressGivesLessTimeWithEachOrderDownToFive) {
+  constexpr float kDrainedDuringATap = 1;
+  press(Meat);
+  for (const int refill : {10, 9, 8, 7, 6, 5, 5}) {
+    ASSERT_TRUE(waitUntil([this] { return game_->bar() < 85; }));
+    const float before = game_->bar();
+    press(Bun);
+    EXPECT_NEAR(game_->bar(), before + refill - kDrainedDuringATap, 0.1f);
+    finishOrder();
+  }
+}
+
 TEST_F(BurgersTest, BetweenOrdersPressesDoNothingAndTheBurgerLeaves) {
   EXPECT_THAT(order(), testing::UnorderedElementsAre(Bun, Vegetables, Vegetables, Cheese, Meat, Bun));
   addLayers(5);
