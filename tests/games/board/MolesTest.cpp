@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/input/Input.h"
 #include "games/board/moles/StrikeMouseGame.h"
 #include "tests/support/GameTest.h"
 
@@ -49,6 +50,30 @@ class MolesTest : public GameTest {
       steps(8);
     };
     ASSERT_TRUE(playUntil([&] { return game_->timeLeft() <= secondsLeft; }, player, 200));
+  }
+
+  // So many plain moles without a shield, all up for a while yet.
+  std::vector<Ref<Mouse>> waitForBareMoles(std::size_t count) {
+    std::vector<Ref<Mouse>> moles;
+    const auto enough = [&] {
+      moles.clear();
+      for (Mouse* mouse : findAll<Mouse>()) {
+        const bool bare = mouse->getMouseType() == Plain && !mouse->cameShielded();
+        if (bare && mouse->state() == Up && mouse->getShowTime() > 0.3f) moles.emplace_back(mouse);
+      }
+      return moles.size() >= count;
+    };
+    EXPECT_TRUE(waitUntil(enough, 120));
+    return moles;
+  }
+
+  // The fingers come down in one event, in this order.
+  void tapTogether(const std::vector<Vec2>& points) {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+      int finger = 0;
+      for (const Vec2 point : points) stage().input().queueTouch(phase, finger++, point);
+      steps(1);
+    }
   }
 
   StrikeMouseGame* game_ = nullptr;
@@ -102,6 +127,38 @@ TEST_F(MolesTest, AShieldTakesTheFirstHitAndItsMoleIsWorthFour) {
   EXPECT_EQ(score(), 4);
   EXPECT_FALSE(mole->parent());
   review("moles-hit");
+}
+
+TEST_F(MolesTest, EachFingerOfOneEventHitsUntilOneMeetsAShield) {
+  const Vec2 nowhere{5, 5};
+  std::vector<Ref<Mouse>> moles = waitForBareMoles(2);
+  ASSERT_GE(moles.size(), 2u);
+  tapTogether({nowhere, moles[0]->centre(), moles[0]->centre(), moles[1]->centre()});
+  EXPECT_EQ(score(), 2);
+
+  moles = waitForBareMoles(3);
+  ASSERT_GE(moles.size(), 3u);
+  moles[1]->createShield();
+  tapTogether({moles[0]->centre(), moles[1]->centre(), moles[1]->centre(), moles[2]->centre()});
+  EXPECT_EQ(score(), 3);
+  EXPECT_FALSE(moles[1]->shielded());
+  EXPECT_TRUE(moles[1]->parent());
+  EXPECT_TRUE(moles[2]->parent());
+}
+
+TEST_F(MolesTest, AClockGivesAtMostFiftyNineSecondsAndABombLeavesOne) {
+  const auto hitOneAs = [this](Mouse::E_MouseType type) {
+    const std::vector<Ref<Mouse>> moles = waitForBareMoles(1);
+    ASSERT_FALSE(moles.empty());
+    moles[0]->setMouseType(type);
+    hit(*moles[0]);
+  };
+  hitOneAs(Clock);
+  EXPECT_EQ(game_->timeLeft(), 59);
+  hitOneAs(Bomb);
+  ASSERT_TRUE(waitUntil([this] { return game_->timeLeft() == 4; }, 60));
+  hitOneAs(Bomb);
+  EXPECT_THAT(game_->timeLeft(), testing::AnyOf(1, 0)) << "the clock may have ticked since";
 }
 
 TEST(MoleWavesTest, ClocksAndBombsComeOnlyBelowFortySeconds) {
