@@ -24,6 +24,23 @@ Vec2 boardCentre() {
   return windowCentre() + Vec2(0, kAboveMiddle + shift);
 }
 
+// He repeats his first movement: choosing others by chance would change the deal.
+Skeleton* makeOnlooker() {
+  Skeleton* hero = effects().createPlayer(true);
+  hero->onComplete([hero](const std::string&) { hero->play(0); });
+  return hero;
+}
+
+// Not part of the board, for the landing effect shows between this and the cells.
+void addTable(Node& game) {
+  constexpr Vec2 kHeroFromCentre{200, 228};
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    game.addChildAt(make<Sprite>(themed("image/Mode1010_86/theme_%s/mat.png")), Tray::slotPosition(slot));
+  const bool roomForHero = byScreen(false, true, false);
+  if (roomForHero) game.addChildAt(makeOnlooker(), boardCentre() + kHeroFromCentre);
+  game.addChildAt(make<Sprite>("image/Mode1010_86/board.png"), boardCentre());
+}
+
 }  // namespace
 
 Scene* Mode86::createScene() { return Scene::holding(make<Mode86>()); }
@@ -33,6 +50,7 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
     useSkeleton(format("image/Mode1010_86/%s.ExportJson", effect));
   }
   addChild(UniversalLayer::create());
+  addTable(*this);
   addScoreBar({.z = kScoreBarZ});
   listen({.began = [this](const Touch&) {
     startPlay();

@@ -26,9 +26,9 @@ class Tray : public Node {
   bool hasMove() const;
   void shakePieces();
 
- private:
   static Vec2 slotPosition(int slot);
 
+ private:
   void touchMonsterEvent(TouchPhase phase, Vec2 finger, int slot);
   void OntouchAct(Vec2 finger);
   void OnMoveAct(Vec2 finger);

@@ -1,5 +1,6 @@
 #include "modes/spiked_walls/ModeSpikes.h"
 
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 #include "shell/play/StarReward.h"
 
@@ -52,7 +53,7 @@ Scene* ModeSpikes::createScene() { return Scene::holding(make<ModeSpikes>()); }
 ModeSpikes::ModeSpikes() : GameLayer(kEnding) {
   useSkeleton("image/universal/StickHero_faguang.ExportJson");
   useSkeleton(Ball54::kAnimationFile);
-  addChild(CloudLayer::create(), kSkyZ);
+  Vista::addWithSky(*this, kSkyZ);
   addScoreBar();
   drawUi();
   createBall();

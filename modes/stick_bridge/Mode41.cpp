@@ -1,5 +1,6 @@
 #include "modes/stick_bridge/Mode41.h"
 
+#include "shell/backdrop/Vista.h"
 #include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
@@ -52,7 +53,7 @@ Mode41::Mode41(int startingScore)
 }
 
 void Mode41::Wbody() {
-  addChild(CloudLayer::create());
+  Vista::addWithSky(*this);
   addHills();
   // A pixel deep in the turf: touching a pillar is what forbids a flip there.
   hero_ = addChildAt(make<Walker>(), {heroX() - kHeroHalfWidth, kGroundY - 1}, kHeroZ);

@@ -1,5 +1,6 @@
 #include "modes/stick_bridge/Pillar.h"
 
+#include "engine/nodes/ColorLayer.h"
 #include "shell/play/Kit.h"
 
 namespace mv::stick_bridge {
@@ -8,7 +9,10 @@ namespace {
 constexpr float kFloorMiddle = 384;  // px from the left of the floor's pictures
 constexpr float kTurfHeight = 41;
 constexpr float kBodyHeight = 600;
-constexpr float kOverhang = 10;  // px by which the turf is wider than what shows of the body
+constexpr float kOverhang = 10;       // px by which the turf is wider than what shows of the body
+constexpr float kShadeShare = 0.24f;  // of the body's width, down its right side
+constexpr Color kShadeColor{43, 45, 82};
+constexpr int kShadeOpacity = 40;
 constexpr int kMarkTag = 1;
 
 }  // namespace
@@ -23,6 +27,9 @@ Pillar::Pillar(Kind kind, float width)
   Sprite* body = make<Sprite>(themed("image/universal/theme_%s/universal_Floor_1.png"), cut);
   body->setAnchor({0.5f, 1});
   addChildAt(body, {width / 2 - (first ? kOverhang : 0), kTurfHeight}, -1);
+  Node* shade = body->addChild(
+      make<ColorLayer>(kShadeColor, kShadeOpacity, Size(kShadeShare * cut.width, kBodyHeight)));
+  shade->setX(cut.width - shade->width());
   if (first) return;
 
   Sprite* mark = makeSprite(themed("image/StickHero/theme_%s/StickHero_Point.png"), {0.5f, 0});

@@ -1,5 +1,6 @@
 #include "modes/tilt_jumper/Mode36.h"
 
+#include "shell/backdrop/Vista.h"
 #include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 #include "shell/play/StarReward.h"
@@ -39,9 +40,10 @@ Mode36::Mode36() : GameLayer(kEnding) {
   useSkeleton("image/ModeDoodle36/feitian_ren.ExportJson");
   useSkeleton("image/ModeDoodle36/DoodleJump_muban.ExportJson");
   useSkeleton("image/Climber/climber_huoyan/climber_huoyan.ExportJson");
-  addChild(CloudLayer::create());
+  Vista* vista = Vista::addWithSky(*this);
   addScoreBar();
   Wbody();
+  vista->follow(*world_);
   listen({.began = [this](const Touch&) { return onTouchBegan(); }});
 }
 

@@ -1,5 +1,6 @@
 #include "games/action/pillar_bird/FlappyBirdLayer.h"
 
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::pillar_bird {
@@ -30,7 +31,7 @@ FlappyBirdLayer::FlappyBirdLayer() : GameLayer(kEnding) {
   useSkeleton(Ball54::kAnimationFile);
   worldNode_ = addChild(make<World>(), kWorldZ);
   addScoreBar();
-  addChild(CloudLayer::create());
+  Vista::addWithSky(*this)->follow(*worldNode_);
   initBird();
   listen({.began = [this](const Touch&) { return onTouchBegan(); }});
   startUpdates();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsScene.h"
 #include "games/physics/pivot_climber/Bodies.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::pivot_climber {
@@ -29,10 +30,11 @@ Scene* ClimberGame::createScene() { return PhysicsScene::holding(make<ClimberGam
 
 ClimberGame::ClimberGame() : GameLayer(kEnding) {
   loadEffect();
-  addChild(CloudLayer::create());
+  Vista* vista = Vista::addWithSky(*this);
   addScoreBar();
   addScreenEdge();
   worldNode_ = addChild(make<Node>());
+  vista->follow(*worldNode_);
   createClimber();
   addObs();
   listen({.began = [this](const Touch&) { return onTap(); }});

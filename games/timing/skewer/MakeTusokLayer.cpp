@@ -1,5 +1,6 @@
 #include "games/timing/skewer/MakeTusokLayer.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/physics/PhysicsScene.h"
 #include "shell/play/Kit.h"
 
@@ -32,6 +33,7 @@ MakeTusokLayer::MakeTusokLayer() : GameLayer(kEnding) {
   useSkeleton("image/MakeTusok/cook.ExportJson");
   addScoreBar();
   addChild(UniversalLayer::create());
+  addChildAt(make<Layout>(format("image/MakeTusok/stall%s.csb", screenSuffix())), windowCentre());
   addBoard();
   skewer_ = addChild(make<Skewer>(), kSkewerZ);
   listen({.began =
@@ -51,6 +53,7 @@ void MakeTusokLayer::addBoard() {
   Sprite* left = addChildAt(make<Sprite>(kHalfBoard), centre + Vec2(1, 0));
   left->setSize({2 * left->width(), left->height()});
   addChildAt(makeSprite(kHalfBoard, {0, 0.5f}), centre - Vec2(2, 0))->setFlippedX(true);
+  addChildAt(make<Sprite>("image/MakeTusok/emblem.png"), centre);
 }
 
 void MakeTusokLayer::thrust() {

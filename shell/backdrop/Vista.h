@@ -1,0 +1,32 @@
+// The far distance of a game with an open sky: the theme's mountains and hills, and pale sights above them.
+// It is only to look at, and the same in every run.
+//
+//   Vista* vista = Vista::addWithSky(*this);
+//   vista->follow(*world_);  // if the game travels
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace mv {
+
+class Vista : public Node {
+ public:
+  // Gives the game the usual sky at that z, with a vista between its sun and its weather.
+  static Vista* addWithSky(Node& game, int z = 0);
+  Vista();
+
+  // Passes slowly as the world moves left or down. The world must stay for as long as the sky does.
+  void follow(const Node& world);
+
+ private:
+  void update(float dt) override;
+  void place(Vec2 travelled);
+
+  const Node* world_ = nullptr;
+  Node* land_ = nullptr;
+  std::vector<Node*> sights_;
+};
+
+}  // namespace mv
