@@ -5,13 +5,14 @@
 namespace mv::space_duel {
 namespace {
 
+constexpr float kCrossingSeconds = 4;
 constexpr float kPelletSpread = 200;  // px to either side
 constexpr float kPelletSeconds = 0.5f;
 constexpr int kWeaponZ = 10;
 
 bool holds(const Node* node, Vec2 point) { return node && node->parent() && node->box().contains(point); }
 
-Action crossingOf(const Node& prop) { return moveBy(4, {-windowWidth() - prop.width(), 0}); }
+Action crossingOf(const Node& prop) { return moveBy(kCrossingSeconds, {-windowWidth() - prop.width(), 0}); }
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void DuelProps::createPropBullet(HeroType side, Vec2 point) {
 
 void DuelProps::createPropLightning(HeroType side, Vec2 point) {
   if (lightning_) lightning_->removeFromParent();
-  lightning_ = layer_.addChildAt(effects().playOnce("SpaceThing_shandian"), point, kWeaponZ);
+  lightning_ = layer_.addChildAt(effects().playOnce(kLightningSkeleton), point, kWeaponZ);
   lightning_->setScaleY(forwardOf(side));
   lightning_->run(crossingOf(*prop_));
 }

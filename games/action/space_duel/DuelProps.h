@@ -10,6 +10,8 @@ namespace mv::space_duel {
 
 class DuelProps {
  public:
+  static constexpr char kLightningSkeleton[] = "SpaceThing_shandian";
+
   // They cross the layer at the height `laneY`.
   DuelProps(Node& layer, float laneY) : layer_(layer), laneY_(laneY) {}
 

@@ -11,6 +11,12 @@ constexpr Color kPlayerSplash{3, 196, 0};
 constexpr Color kEnemySplash{255, 63, 94};
 constexpr int kSplashZ = 10;
 
+Particles* buttetBombEffect(Color color) {
+  Particles* splash = make<Particles>("image/SpaceThing/SpaceThing_zhuangji.plist", color);
+  splash->removeWhenFinished();
+  return splash;
+}
+
 }  // namespace
 
 SpaceThingBullet::SpaceThingBullet(const SpaceThingHero& shooter) : bulletType_(shooter.getHeroType()) {
@@ -23,10 +29,8 @@ SpaceThingBullet::SpaceThingBullet(const SpaceThingHero& shooter) : bulletType_(
 }
 
 void SpaceThingBullet::explode() {
-  const Color color = bulletType_ == HeroType::Player ? kPlayerSplash : kEnemySplash;
-  Particles* splash = make<Particles>("image/SpaceThing/SpaceThing_zhuangji.plist", color);
-  splash->setScaleY(-forwardOf(bulletType_));
-  parent()->addChildAt(splash, position(), kSplashZ)->removeWhenFinished();
+  Particles* splash = buttetBombEffect(bulletType_ == HeroType::Player ? kPlayerSplash : kEnemySplash);
+  parent()->addChildAt(splash, position(), kSplashZ)->setScaleY(-forwardOf(bulletType_));
   removeFromParent();
 }
 

@@ -14,6 +14,7 @@ constexpr float kShieldDistance = 200;   // px in front of the ship
 constexpr float kNextEnemyOffset = 200;  // px to the player's right
 constexpr float kFiringSeconds = 0.1f;
 constexpr float kSwitchingSeconds = 1.5f;
+constexpr float kEnemyRestAfterRevival = 2;  // s
 constexpr int kPointsPerEnemy = 5;
 
 enum Depth { kShieldZ = 2, kBulletZ = 3, kFlashZ = 10 };
@@ -44,8 +45,10 @@ SpaceThingGame::SpaceThingGame() : GameLayer(kEnding), props_(*this, (bottomFloo
   BridgeAd::hideAds();
   addScoreBar();
   addChild(CloudLayer::create());
-  useSkeleton("image/SpaceThing/SpaceThing_shandian/SpaceThing_shandian.ExportJson");
-  useSkeleton(SpaceThingHero::kSkeletonFile);
+  for (const char* name :
+       {DuelProps::kLightningSkeleton, SpaceThingHero::kPlayerSkeleton, SpaceThingHero::kEnemySkeleton}) {
+    useSkeleton(format("image/SpaceThing/%s/%s.ExportJson", name, name));
+  }
   infoBg();
   enemyAiTimer_ = randomInt(50, 300) / 100.f;
   createShip(player_);
@@ -146,7 +149,7 @@ void SpaceThingGame::revive() {
   refreshProgress(HeroType::Player);
   clearShots();
   player_.shields.removeAll();
-  enemyAiTimer_ = 2;
+  enemyAiTimer_ = kEnemyRestAfterRevival;
   beginSwitching();
 }
 
@@ -165,7 +168,7 @@ void SpaceThingGame::clearShots() {
   props_.removePellets();
 }
 
-// A kill during the truce does not prolong it, or one kill could be made to follow another for ever.
+// A kill during the truce does not prolong it: the first timer ends it.
 void SpaceThingGame::beginSwitching() {
   switching_ = true;
   run(sequence(delay(kSwitchingSeconds), call([this] { switching_ = false; })));

@@ -16,7 +16,7 @@ enum Movement { kStand, kRun, kRunAndFire, kStandAndFire };
 SpaceThingHero::SpaceThingHero(E_HERO_TYPE type, std::function<void(E_HERO_TYPE)> onReload)
     : heroType_(type),
       onReload_(std::move(onReload)),
-      armature_(addChild(makeSkeleton("SpaceThing_dh", kStand))),
+      armature_(addChild(makeSkeleton(type == HeroType::Player ? kPlayerSkeleton : kEnemySkeleton, kStand))),
       reloadTimer_(kReloadSeconds) {
   startUpdates();
 }

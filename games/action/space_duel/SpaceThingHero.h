@@ -16,7 +16,9 @@ class SpaceThingHero : public Node {
   enum class E_MOVE_STATE { Standing = 1, Left, Right };
   enum class E_FIRE_STATE { Idle = 1, Firing };
 
-  static constexpr char kSkeletonFile[] = "image/SpaceThing/SpaceThing_dh/SpaceThing_dh.ExportJson";
+  // Their animations, which have the same movements.
+  static constexpr char kPlayerSkeleton[] = "SpaceThing_dh";
+  static constexpr char kEnemySkeleton[] = "SpaceThing_rival";
   static constexpr int kMagazine = 30;
 
   SpaceThingHero(E_HERO_TYPE type, std::function<void(E_HERO_TYPE)> onReload);

@@ -102,6 +102,24 @@ class SpaceDuelTest : public GameTest {
   // Holds the enemy where it is, out of range of the player.
   void parkEnemy() { enemy().setX(540); }
 
+  // Leaves the player's bolt in play near the left edge, and no bullet.
+  void setOffLightning() {
+    begin("SpaceThing");
+    tap(pad());
+    const auto park = [this] { parkEnemy(); };
+    const auto propIsOverhead = [this] {
+      const Node* prop = findPicture("SpaceThing_Flash");
+      return prop && prop->x() < 200;
+    };
+    ASSERT_TRUE(playUntil(propIsOverhead, park, 200));
+    control(0, true);
+    ASSERT_TRUE(playUntil([this] { return heard("Dual_shotgun"); }, park, 2));
+    control(0, false);
+    steps(2);
+    ASSERT_TRUE(lightning());
+    for (SpaceThingBullet* bullet : findAll<SpaceThingBullet>()) bullet->removeFromParent();
+  }
+
  private:
   std::optional<Vec2> thumbs_[2];
   std::map<const Node*, Vec2> pellets_;
@@ -173,27 +191,25 @@ TEST_F(SpaceDuelTest, AShieldTakesSixHits) {
 }
 
 TEST_F(SpaceDuelTest, LightningKillsAnEnemyOnlyOnceAndSparesTheShipBehindIt) {
-  begin("SpaceThing");
-  tap(pad());
-  const auto propIsOverhead = [this] {
-    const Node* prop = findPicture("SpaceThing_Flash");
-    return prop && prop->x() < 200;
-  };
-  ASSERT_TRUE(playUntil(
-      propIsOverhead, [this] { parkEnemy(); }, 200));
-  control(0, true);
-  ASSERT_TRUE(playUntil([this] { return heard("Dual_shotgun"); }, [this] { parkEnemy(); }, 2));
-  control(0, false);
-  steps(2);
+  ASSERT_NO_FATAL_FAILURE(setOffLightning());
   review("duel-lightning");
-
-  ASSERT_TRUE(lightning());
-  for (SpaceThingBullet* bullet : findAll<SpaceThingBullet>()) bullet->removeFromParent();
   enemy().setX(lightning()->x() - 20);
   player().setX(enemy().x());
   seconds(0.5f);
   EXPECT_EQ(score(), 5);
   EXPECT_FALSE(player().isDown());
+}
+
+TEST_F(SpaceDuelTest, ABulletAndLightningInOneStepAreOneDeath) {
+  ASSERT_NO_FATAL_FAILURE(setOffLightning());
+  enemy().setX(player().x() + 250);
+  SpaceThingBullet* bullet = waitFor<SpaceThingBullet>(0.2f);
+  ASSERT_TRUE(bullet);
+  player().setPosition(lightning()->position() + Vec2(0, 100));
+  bullet->setPosition(player().position());
+  steps(1);
+  EXPECT_EQ(timesHeard("Dual_die"), 1);
+  expectResult();
 }
 
 }  // namespace
