@@ -15,6 +15,7 @@ constexpr float kToolInterval = 6;      // s
 constexpr float kEmitterInterval = 15;  // s
 constexpr int kStonesPerWave = 15;
 constexpr std::size_t kMostTools = 3;
+constexpr int kMelonPercent = 16;
 constexpr float kSpawnMargin = 20;    // px
 constexpr float kNoSpawnWithin = 35;  // px of the plane
 constexpr float kEmitterBand = 200;   // px below the arena's top
@@ -39,7 +40,7 @@ Color pickColour() { return kColours[random48() % std::size(kColours)]; }
 ItemKind pickTool() {
   int kind = kBlast;
   while (kind == kBlast) kind = randomInt(kTurret, kPredator);
-  return random48() % 100 <= 15 ? kMelon : static_cast<ItemKind>(kind);
+  return random48() % 100 < kMelonPercent ? kMelon : static_cast<ItemKind>(kind);
 }
 
 Vec2 pointIn(const Rect& area) {

@@ -12,6 +12,7 @@ constexpr float kShotInterval = 0.1f;   // s, of the gun and of the fire
 constexpr float kTurretUnfolds = 0.9f;  // s
 constexpr int kGunRepeats = 91;
 constexpr int kFireRepeats = 70;
+constexpr int kCasingPercent = 81;     // of the shots
 constexpr float kMuzzle = 100;         // px from the plane's centre
 constexpr float kBulletRange = 1400;   // px
 constexpr float kBulletFlight = 1.5f;  // s
@@ -69,7 +70,7 @@ void MyPlane::shootGun() {
   game_.addBullet(bullet);
   bullet->run(sequence(moveTo(kBulletFlight, position() + aim * kBulletRange), removeSelf()));
 
-  if (random48() % 100 <= 80)
+  if (random48() % 100 < kCasingPercent)
     addChildAt(effects().playOnce("Charles_danke", randomInt(0, 2)), {-10, 0}, kEffectZ);
 }
 
