@@ -261,7 +261,7 @@ void SeeSawGame::addWatermelon(Vec2 point) {
 }
 
 void SeeSawGame::growPickup(Vec2 point) {
-  for (Sprite* old : pickups_.all()) old->removeFromParent();
+  pickups_.removeAll();
   const int tag = randomInt(kMelonTag, kStarTag);
   Sprite* pickup = make<Sprite>(tag == kMelonTag ? kWatermelonPicture : kStarPicture);
   pickups_.add(world_->addChildAt(pickup, point))->setTag(tag);
@@ -293,8 +293,8 @@ void SeeSawGame::gameOver() {
 
 void SeeSawGame::revive() {
   stopped_ = overShown_ = touchHeld_ = false;
-  for (Food* food : foods_.all()) food->removeFromParent();
-  for (Sprite* pickup : pickups_.all()) pickup->removeFromParent();
+  foods_.removeAll();
+  pickups_.removeAll();
 
   SeeSawHero& rider = *airborneRider_;
   createCoin(acrossFrom(rider), {0, windowHeight() / 2}, true);

@@ -7,6 +7,7 @@ namespace {
 
 using enum SeeSawHero::E_Hero_State;
 
+constexpr float kAccSpeed = 1000;        // px/s², gravity
 constexpr float kDiveAcc = 5000;         // px/s², on top of gravity
 constexpr float kTrailSpeed = -300;      // px/s
 constexpr float kSomersaultSpeed = 100;  // px/s; slower than this is the top of the flight
@@ -16,9 +17,7 @@ constexpr float kSomersaultSpeed = 100;  // px/s; slower than this is the top of
 SeeSawHero::SeeSawHero(const Node& world)
     : Skeleton("seesaw_renwu"),
       world_(world),
-      trail_(addChildAt(makeSkeleton("seesaw_tuowei"), {0, 50}, -1)) {
-  hideTrail();
-}
+      trail_(addChildAt(makeSkeleton("seesaw_tuowei"), {0, 50}, -1)) {}
 
 void SeeSawHero::become(E_Hero_State state) {
   state_ = state;
@@ -30,7 +29,7 @@ void SeeSawHero::updateData(float dt, bool touchHeld) {
     upSpeed_ = 0;
     hideTrail();
   } else {
-    upSpeed_ -= accSpeed_ * dt;
+    upSpeed_ -= kAccSpeed * dt;
     if (touchHeld || is(Dead)) dive(dt);
     if (is(Rising)) somersaultAtTheTop();
   }
