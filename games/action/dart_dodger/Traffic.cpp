@@ -16,6 +16,7 @@ constexpr float kDartTimeGain = 0.1f;  // s a stage
 constexpr float kLeastDartTime = 1.5f;
 constexpr float kDeadlyShare = 0.8f;  // of a hazard's size
 constexpr float kGroupWidth = 264;
+constexpr float kGroupSeconds = 2;
 constexpr Size kMissileFrame{90, 90};
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kWarningAnimation = 9;
@@ -31,6 +32,11 @@ float randomLane() { return randomInt(100, static_cast<int>(windowHeight()) - 10
 float entryX(float heading, float outside) { return heading > 0 ? -outside : windowWidth() + outside; }
 
 Action spin(float heading) { return rotateBy(10, heading * 3600); }
+
+// The dart lingers beyond the far edge until its spin has ended.
+void setDartsAction(Vec2 travel, float seconds, Node& dart, float heading) {
+  dart.run(sequence(delay(randomInt(1, 2)), together(moveBy(seconds, travel), spin(heading)), removeSelf()));
+}
 
 std::string warningFrame(int number) {
   return format("image/iWannaFly/iWannaFly_jinggao_01000%d.png", number);
@@ -92,7 +98,6 @@ Sprite* Traffic::watermelonAt(const Rect& box) const { return firstTouching(gold
 
 Sprite* Traffic::starAt(const Rect& box) const { return firstTouching(stars_, box); }
 
-// It lingers beyond the far edge until its spin has ended.
 void Traffic::addDart(const char* file, Tag tag, float windowsCrossed) {
   Darts* dart = addChild(make<Darts>(themed("image/iWannaFly/theme_%s/") + file), 0, tag);
   darts_.add(dart);
@@ -102,8 +107,7 @@ void Traffic::addDart(const char* file, Tag tag, float windowsCrossed) {
 
   const float heading = randomHeading();
   dart->setX(entryX(heading, dart->width()));
-  const Action crossing = moveBy(dartTime_, {heading * windowsCrossed * windowWidth(), drift});
-  dart->run(sequence(delay(randomInt(1, 2)), together(crossing, spin(heading)), removeSelf()));
+  setDartsAction({heading * windowsCrossed * windowWidth(), drift}, dartTime_, *dart, heading);
 }
 
 void Traffic::addDartsG() {
@@ -114,7 +118,8 @@ void Traffic::addDartsG() {
     piece->setTag(kGroupPiece);
     darts_.add(piece)->run(spin(heading));
   }
-  group->run(sequence(moveBy(2, {heading * (windowWidth() + kGroupWidth), 0}),
+  // The pieces leave `darts_` only by leaving their own parent.
+  group->run(sequence(moveBy(kGroupSeconds, {heading * (windowWidth() + kGroupWidth), 0}),
                       call([group] { group->removeAllChildren(); }), removeSelf()));
 }
 

@@ -3,7 +3,6 @@
 #include "engine/nodes/ColorLayer.h"
 #include "engine/physics/PhysicsScene.h"
 #include "shell/play/Kit.h"
-#include "shell/play/ResurrectionLayer.h"
 
 namespace mv::twin_guns {
 namespace {
@@ -13,12 +12,11 @@ constexpr int kHitPoints = 3;
 constexpr int kFatalMisses = 3;
 constexpr int kOpeningPaceUpTo = 60;  // points
 constexpr int kEnemyZ = 2;
-constexpr Ending kEnding{};
 }  // namespace
 
 Scene* GunFuLayer::createScene() { return PhysicsScene::holding(make<GunFuLayer>()); }
 
-GunFuLayer::GunFuLayer() : GameLayer(kEnding) { addChild(make<ColorLayer>(kBlack)); }
+GunFuLayer::GunFuLayer() : GameLayer(Ending{}) { addChild(make<ColorLayer>(kBlack)); }
 
 void GunFuLayer::update(float dt) {
   if (over_) return;
@@ -81,9 +79,7 @@ void GunFuLayer::gameOver() {
 
 // Unlike the usual offer, this one comes after every death.
 void GunFuLayer::offerContinue() {
-  ResurrectionLayer* offer = addChild(ResurrectionLayer::create(), kEnding.offerZ);
-  offer->setResurrectionFunc([this] { Resurrect(); });
-  offer->setGameOverFunc([this] { addGameOverLayer(); });
+  showContinueOffer([this] { Resurrect(); }, [this] { addGameOverLayer(); });
 }
 
 void GunFuLayer::Resurrect() {
