@@ -19,15 +19,15 @@ constexpr int kSmokeZ = 10;
 
 }  // namespace
 
-Vec2 Loop::pointAt(float phase) const {
+Vec2 _lrTuoyuanConfig::pointAt(float phase) const {
   const Vec2 turn = Vec2::atAngle(2 * kPi * (phase - std::floor(phase)));
   const float halfHeight = std::sqrt(halfWidth * halfWidth - focalDistance * focalDistance);
   return centre + Vec2(-halfWidth * turn.x, halfHeight * turn.y);
 }
 
-float Loop::headingAt(Vec2 point) const { return toDegrees((centre - point).rotated(kPi / 2).angle()); }
+float _lrTuoyuanConfig::headingAt(Vec2 point) const { return toDegrees((centre - point).rotated(kPi / 2).angle()); }
 
-Driver::Driver(std::string_view picture, const Loop& path, Role role)
+Driver::Driver(std::string_view picture, const _lrTuoyuanConfig& path, Role role)
     : Sprite(picture), path_(path), role_(role), fallSpeed_(randomReal(2.5f, 5)) {
   if (crosses()) {
     setPosition({windowWidth() / 2, windowHeight()});

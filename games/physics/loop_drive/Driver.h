@@ -5,8 +5,8 @@
 
 namespace mv::loop_drive {
 
-// An ellipse. Phase 0 is its leftmost point, and a rising phase runs clockwise, once round for each 1.
-struct Loop {
+// The ellipse of a loop. Phase 0 is its leftmost point; a rising phase runs clockwise, once round for each 1.
+struct _lrTuoyuanConfig {
   Vec2 centre;
   float halfWidth;
   float focalDistance;
@@ -20,7 +20,7 @@ class Driver : public Sprite {
  public:
   enum class Role { Player, Clockwise, Anticlockwise, Crossing };
 
-  Driver(std::string_view picture, const Loop& path, Role role);
+  Driver(std::string_view picture, const _lrTuoyuanConfig& path, Role role);
 
   bool crosses() const { return role_ == Role::Crossing; }
   float getCurSpeed() const { return curSpeed_; }  // laps a second
@@ -42,7 +42,7 @@ class Driver : public Sprite {
   void leaveSmoke();
   void leaveSkidMark();
 
-  Loop path_;
+  _lrTuoyuanConfig path_;
   Role role_;
   SpeedMode speedMode_ = SpeedMode::Normal;
   float curSpeed_ = 0;

@@ -1,7 +1,6 @@
 #include "games/physics/loop_drive/LoopDriveLayer.h"
 
 #include "core/bridge/BridgeAd.h"
-#include "engine/base/Log.h"
 #include "engine/particles/Particles.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/text/Label.h"
@@ -46,7 +45,7 @@ constexpr Ending kEnding{.continueFrom = 5, .offerZ = 999, .state = RunState::Fa
 
 Vec2 fromTop(Vec2 place) { return Vec2(windowWidth() / 2, windowHeight()) + place; }
 
-Loop loopAt(Vec2 place) { return {fromTop(place), kLoopRadius, 0}; }
+_lrTuoyuanConfig loopAt(Vec2 place) { return {fromTop(place), kLoopRadius, 0}; }
 
 Sprite* makeRoad(const char* picture) { return make<Sprite>(themed("image/LoopDrive/%s/") + picture); }
 
@@ -109,8 +108,7 @@ void LoopDriveLayer::addPedal(const char* name, float side, void (LoopDriveLayer
       make<Button>(format("image/LoopDrive/%s.png", name), format("image/LoopDrive/%s_down.png", name));
   addChildAt(pedal, fromTop({side * place.x, place.y}));
   // A finger that slides off leaves the pedal on.
-  pedal->onTouch([this, name, press](TouchPhase phase, const Touch&) {
-    logLine(format("pedal %s: touch phase %d", name, static_cast<int>(phase)));
+  pedal->onTouch([this, press](TouchPhase phase, const Touch&) {
     if (phase == TouchPhase::Began) (this->*press)();
     if (phase == TouchPhase::Ended) releasePedal();
   });
