@@ -19,6 +19,8 @@ class SixGame : public GameLayer {
   void onReturnEvt(const Node& button, TouchPhase phase);
   // For a piece drawn as one picture, whose tag says what shape it has; the modules use none.
   static void addPhysicsBody(Sprite& piece);
+  // For a start after a delay; the game runs from its first step.
+  void updateStart() { startUpdates(); }
 
  private:
   void addModule(Vec2 position);

@@ -1,3 +1,4 @@
+#include "core/config/DataConfig.h"
 #include "games/physics/six_box/SixGame.h"
 #include "tests/support/GameTest.h"
 
@@ -108,6 +109,14 @@ TEST_F(SixBoxTest, AModuleIsAFullGridOfGroupsOfAtMostFiveEachOutlinedOnlyOnItsOu
     }
     module->removeFromParent();
   }
+}
+
+TEST_F(SixBoxTest, WithoutColourRecordsTheSquaresAreWhite) {
+  Scene& scene = emptyScene();
+  config().init("no such file");
+  takeProblems();
+  const Box25* module = scene.addChild(Box25::create(1));
+  EXPECT_EQ(module->getBox(0, 0)->childAt(0)->color(), Color(255, 255, 255));
 }
 
 }  // namespace
