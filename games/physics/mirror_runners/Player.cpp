@@ -38,7 +38,7 @@ void Player::stop() {
 }
 
 void Player::resumeRun() {
-  for (Sprite* dot : trail_.all()) dot->removeFromParent();
+  trail_.removeAll();
   startUpdates();
   face_->play(kRunning);
 }

@@ -174,7 +174,7 @@ TEST_F(MirrorRunnersTest, TheyWaitSafelyButOneTapRunsThemIntoTheSides) {
 TEST_F(MirrorRunnersTest, AContinueAfterACrashIntoTheSidesNeverStartsInsideAnObstacle) {
   start();
   ASSERT_TRUE(runTo(10));
-  runner_->setX(0);
+  for (Player* runner : findAll<Player>()) runner->setX(0);
   ASSERT_TRUE(waitUntil([&] { return crashed(); }));
   ObstacleSet* set = findAll<ObstacleSet>().back();
   set->childAt(0)->setPosition(set->worldToLocal({windowWidth() / 2, runner_->worldPosition().y}));
@@ -185,6 +185,17 @@ TEST_F(MirrorRunnersTest, AContinueAfterACrashIntoTheSidesNeverStartsInsideAnObs
   ASSERT_TRUE(waitUntil([&] { return !crashed(); }));
   steps(10);
   EXPECT_FALSE(crashed());
+}
+
+TEST_F(MirrorRunnersTest, APickupThatBothRunnersTouchInOneStepPaysOnce) {
+  start();
+  ObstacleSet* set = find<ObstacleSet>();
+  const std::vector<Node*> items = set->children();
+  Node* pickup = *std::ranges::find_if(items, [](const Node* item) { return isPickup(*item); });
+  for (Player* runner : findAll<Player>()) runner->setX(windowWidth() / 2);
+  pickup->setPosition(set->worldToLocal(runner_->worldPosition()));
+  steps(3);
+  EXPECT_EQ(score(), 2);
 }
 
 // Every set is entered and left in the same way, so this holds for any order of them.
