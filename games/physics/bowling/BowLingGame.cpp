@@ -102,7 +102,7 @@ void BowLingGame::handOutBalls(int count) {
 }
 
 void BowLingGame::setUpThrow() {
-  throw_ = {};
+  infoData();
   infoMainBow();
   infoBowData();
 }
@@ -233,7 +233,9 @@ void BowLingGame::spendBall() {
 void BowLingGame::gameOver() {
   sounds().playEffect("music/GameFail.mp3");
   showBanner(TextId::Finished, E_SoundType::Victory, kBannerZ,
-             [this] { continueOrFinish([this] { handOutBalls(kContinueBalls); }); });
+             [this] { continueOrFinish([this] { revive(); }); });
 }
+
+void BowLingGame::revive() { handOutBalls(kContinueBalls); }
 
 }  // namespace mv::bowling

@@ -31,6 +31,7 @@ class BowLingGame : public GameLayer {
   void infoBg();
   void handOutBalls(int count);
   void setUpThrow();
+  void infoData() { throw_ = {}; }
   void infoMainBow();
   void infoBowData();
   Vec2 randomBowPos() const;
@@ -49,6 +50,7 @@ class BowLingGame : public GameLayer {
   void burst(const Node& piece);
   void spendBall();
   void gameOver();
+  void revive();
 
   Throw throw_;
   BowLingPlayer* ball_ = nullptr;

@@ -94,8 +94,11 @@ Sprite* Gate::addBar(Side side, int picture, int passedPicture, const Rect& part
 }
 
 void Gate::maybeAddPickUp() {
-  if (randomInt(1, 2) != 1) return;
-  Node* pickUp = addChildAt(make<Node>(), {windowWidth() / 2, kPickUpY});
+  if (randomInt(1, 2) == 1) addChildAt(createWatermelon(), {windowWidth() / 2, kPickUpY});
+}
+
+Node* Gate::createWatermelon() {
+  Node* pickUp = make<Node>();
   pickUp->setTag(randomInt(kWatermelon, kStar));
   pickUp->addChild(make<Sprite>(pickUp->tag() == kStar ? kStarPicture : kWatermelonPicture))
       ->run(bobbing(0.5f, 50));
@@ -103,6 +106,7 @@ void Gate::maybeAddPickUp() {
   pickUp->setOpacity(0);
   pickUp->run(fadeIn(0.6f));
   attachBody(*pickUp, Shape::circle(kPickUpRadius), kOverlapOnly, kPickUpBody);
+  return pickUp;
 }
 
 }  // namespace mv::jelly_gates

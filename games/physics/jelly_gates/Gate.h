@@ -28,6 +28,7 @@ class Gate : public Node {
   void addHingedBar(Side side, float seconds);
   Sprite* addBar(Side side, int picture, int passedPicture, const Rect& part);
   void maybeAddPickUp();
+  static Node* createWatermelon();  // or a star
 };
 
 }  // namespace mv::jelly_gates

@@ -48,6 +48,10 @@ void JellyJumpGame::infoBg() {
   riseLine_ = makeSprite(themed("image/JellyJump/theme_%s/JellJump_8.png"), {0, 1});
   world_->addChildAt(riseLine_, {0, kLowestLine}, 10);
   gates_.push_back(world_->addChildAt(Gate::createBase(), {0, kBaseY}, 9));
+  createJelly();
+}
+
+void JellyJumpGame::createJelly() {
   jelly_ = world_->addChildAt(make<Jelly>(), {windowWidth() / 2, kBaseY + kStandingHeight});
 }
 

@@ -18,6 +18,7 @@ class JellyJumpGame : public GameLayer {
  private:
   void loadEffect();
   void infoBg();
+  void createJelly();
   bool touchBegan();
   void update(float dt) override;
   void raiseLine(float dt);

@@ -25,7 +25,9 @@ Vec2 _lrTuoyuanConfig::pointAt(float phase) const {
   return centre + Vec2(-halfWidth * turn.x, halfHeight * turn.y);
 }
 
-float _lrTuoyuanConfig::headingAt(Vec2 point) const { return toDegrees((centre - point).rotated(kPi / 2).angle()); }
+float _lrTuoyuanConfig::headingAt(Vec2 point) const {
+  return toDegrees((centre - point).rotated(kPi / 2).angle());
+}
 
 Driver::Driver(std::string_view picture, const _lrTuoyuanConfig& path, Role role)
     : Sprite(picture), path_(path), role_(role), fallSpeed_(randomReal(2.5f, 5)) {

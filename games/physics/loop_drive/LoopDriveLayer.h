@@ -1,4 +1,5 @@
-// Busy Roads: the player's car laps the lower of two crossing loops, braking and speeding to miss the traffic.
+// Busy Roads: the player's car laps the lower of two crossing loops, braking and speeding to miss the
+// traffic.
 #pragma once
 
 #include "games/physics/loop_drive/Driver.h"

@@ -10,7 +10,6 @@ constexpr float kTargetDrop = 400;  // px below the top of the window
 constexpr float kThrowHeight = 500;
 constexpr float kThrowTime = 0.15f;  // s
 constexpr Color kSplinterColor{43, 133, 1};
-constexpr int kSparePencilTag = 123;
 
 constexpr Ending kEnding{.continueFrom = 10, .offerZ = 101};
 
@@ -29,7 +28,7 @@ PenGame::PenGame() : GameLayer(kEnding) {
     return true;
   }});
   listenToContacts(*this, {.began = [this](const Contact& contact) { return onContactBegin(contact); }});
-  addChildAt(makePencil(), pencilRest())->setTag(kSparePencilTag);
+  addChildAt(makePencil(), pencilRest());  // a spare, so that the place is never empty
   gameStart(false);
 }
 

@@ -79,7 +79,8 @@ class LoopDriveTest : public GameTest {
       speed = speedAfter(step < steps ? first : then, speed);
       spoke = spoke.rotated(-2 * kPi * speed / 60);
       const Outline own = onRing(hub, spoke);
-      if (std::ranges::any_of(forecast[step], [&](const Outline& car) { return car.grazes(own); })) return step;
+      if (std::ranges::any_of(forecast[step], [&](const Outline& car) { return car.grazes(own); }))
+        return step;
     }
     return kLookAhead;
   }
