@@ -24,8 +24,9 @@ bool Files::exists(std::string_view path) const {
   return fs::is_regular_file(locate(path), error);
 }
 
-std::optional<std::string> Files::read(std::string_view path) const {
-  const std::string location = locate(path);
+std::optional<std::string> Files::read(std::string_view path) const { return readFile(locate(path)); }
+
+std::optional<std::string> readFile(const std::string& location) {
   std::error_code error;
   const auto size = fs::file_size(location, error);
   if (error) return std::nullopt;

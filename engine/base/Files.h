@@ -29,6 +29,9 @@ class Files : public Singleton<Files> {
   std::string writable_ = ".";
 };
 
+// From its place on disk. Unlike the above, this is safe on any thread.
+std::optional<std::string> readFile(const std::string& location);
+
 inline Files& files() { return *Files::getInstance(); }
 
 }  // namespace mv

@@ -78,6 +78,9 @@ Canvas& Renderer::begin(const Viewport& viewport) {
 
 void Renderer::paint() {
   textures_.dropOrphans();
+  for (const Canvas::Batch& batch : canvas_.batches()) {
+    if (batch.state.texture) textures_.expect(*batch.state.texture);
+  }
   glBufferData(GL_ARRAY_BUFFER, std::ssize(canvas_.quads()) * sizeof(Canvas::Quad), canvas_.quads().data(),
                GL_STREAM_DRAW);
   repaint();

@@ -1,8 +1,15 @@
 #include "engine/render/Texture.h"
 
+#include <future>
+#include <utility>
+
 #include "engine/base/Log.h"
 
 namespace mv {
+
+struct Texture::Prefetch {
+  std::future<std::shared_ptr<const Bitmap>> pixels;
+};
 
 Texture::Texture(std::string path, Size size, Source source)
     : path_(std::move(path)), size_(size), source_(std::make_shared<Source>(std::move(source))) {}
@@ -16,8 +23,14 @@ std::size_t Texture::byteCount() const {
 
 Color Texture::firstPixel() const { return pixels()->at(0, 0).color(); }
 
+void Texture::prefetch() const {
+  if (!prefetch_) prefetch_ = std::make_shared<Prefetch>(std::async(std::launch::async, *source_));
+}
+
 std::shared_ptr<const Bitmap> Texture::pixels() const {
-  if (auto bitmap = (*source_)()) return bitmap;
+  // Prefetched pixels are handed out once, so that they do not stay in memory beside the renderer's copy.
+  const auto early = std::exchange(prefetch_, nullptr);
+  if (auto bitmap = early ? early->pixels.get() : (*source_)()) return bitmap;
   reportProblem("damaged picture: " + path_);
   return std::make_shared<Bitmap>(1, 1);
 }

@@ -13,7 +13,7 @@ namespace mv {
 
 class Texture : public Counted {
  public:
-  // Gives nothing if the picture turns out to be damaged.
+  // Gives nothing if the picture turns out to be damaged. It may be called on any thread.
   using Source = std::function<std::shared_ptr<const Bitmap>()>;
 
   Texture(std::string path, Size size, Source source);
@@ -30,6 +30,9 @@ class Texture : public Counted {
   bool tiles() const { return tiles_; }
   void setTiles(bool tiles) { tiles_ = tiles; }
 
+  // Starts fetching the pixels on another thread, for the next call of `pixels`.
+  void prefetch() const;
+
   // For the renderer, which keeps its own copy for as long as the lifeline lasts.
   std::shared_ptr<const Bitmap> pixels() const;
   int revision() const { return revision_; }
@@ -37,9 +40,12 @@ class Texture : public Counted {
   std::weak_ptr<const void> lifeline() const { return source_; }
 
  private:
+  struct Prefetch;
+
   std::string path_;
   Size size_;
   std::shared_ptr<const Source> source_;
+  mutable std::shared_ptr<Prefetch> prefetch_;
   int revision_ = 0;
   bool tiles_ = false;
 };

@@ -1,7 +1,6 @@
 #include "engine/render/TextureCache.h"
 
 #include <fstream>
-#include <future>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -23,20 +22,14 @@ std::optional<Size> peekSize(std::string_view path) {
   return Bitmap::pngSize(header);
 }
 
-Texture::Source onDemand(std::string path) {
-  return [path] { return decode(files().read(path)); };
+// By its place on disk, so that the source needs no singleton on whichever thread it runs.
+Texture::Source onDemand(const std::string& path) {
+  return [location = files().locate(path)] { return decode(readFile(location)); };
 }
 
-// The decoded pixels are handed out once, so that they do not stay in memory beside the renderer's copy.
-Texture::Source aheadOfTime(std::string path) {
-  const auto early =
-      std::make_shared<std::future<Pixels>>(std::async(std::launch::async, decode, files().read(path)));
-  return [early, again = onDemand(path)] { return early->valid() ? early->get() : again(); };
-}
-
-Texture* openAsset(const std::string& path, bool decodeAhead) {
+Texture* openAsset(const std::string& path) {
   if (const auto size = peekSize(path)) {
-    return make<Texture>(path, *size, decodeAhead ? aheadOfTime(path) : onDemand(path));
+    return make<Texture>(path, *size, onDemand(path));
   }
   const auto bytes = files().readContent(path);
   if (const Pixels pixels = decode(bytes)) return make<Texture>(pixels, path);
@@ -47,17 +40,19 @@ Texture* openAsset(const std::string& path, bool decodeAhead) {
 }  // namespace
 
 Texture* TextureCache::load(std::string_view path) {
-  return path.starts_with('/') ? loadChangeable(path) : loadAsset(path, false);
+  return path.starts_with('/') ? loadChangeable(path) : loadAsset(path);
 }
 
 void TextureCache::loadInBackground(std::string_view path, std::function<void(Texture*)> done) {
-  const Ref<Texture> texture = path.starts_with('/') ? loadChangeable(path) : loadAsset(path, true);
+  const bool isNew = !has(path);
+  const Ref<Texture> texture = load(path);
+  if (texture && isNew) texture->prefetch();
   stage().nextStep([texture, done = std::move(done)] { done(texture); });
 }
 
-Texture* TextureCache::loadAsset(std::string_view path, bool decodeAhead) {
+Texture* TextureCache::loadAsset(std::string_view path) {
   if (const auto known = entries_.find(path); known != entries_.end()) return known->second.texture;
-  Texture* texture = openAsset(std::string(path), decodeAhead);
+  Texture* texture = openAsset(std::string(path));
   if (texture) entries_.emplace(path, Entry{texture});
   return texture;
 }

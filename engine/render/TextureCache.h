@@ -32,7 +32,7 @@ class TextureCache : public Singleton<TextureCache> {
     std::size_t contentHash = 0;
   };
 
-  Texture* loadAsset(std::string_view path, bool decodeAhead);
+  Texture* loadAsset(std::string_view path);
   Texture* loadChangeable(std::string_view path);
 
   std::map<std::string, Entry, std::less<>> entries_;

@@ -26,6 +26,11 @@ UploadedTextures::~UploadedTextures() {
   for (const auto& [lifeline, copy] : copies_) glDeleteTextures(1, &copy.name);
 }
 
+void UploadedTextures::expect(const Texture& texture) const {
+  constexpr std::size_t kWorthAThread = 128 << 10;  // bytes
+  if (texture.byteCount() >= kWorthAThread && !copies_.contains(texture.lifeline())) texture.prefetch();
+}
+
 void UploadedTextures::bind(const Texture& texture) {
   const auto [entry, isNew] = copies_.try_emplace(texture.lifeline());
   Copy& copy = entry->second;

@@ -15,6 +15,8 @@ class UploadedTextures {
   UploadedTextures(const UploadedTextures&) = delete;
   UploadedTextures& operator=(const UploadedTextures&) = delete;
 
+  // Lets a large picture that is about to be bound for the first time be decoded meanwhile.
+  void expect(const Texture& texture) const;
   void bind(const Texture& texture);
   void dropOrphans();
 
