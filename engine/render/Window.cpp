@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -105,6 +106,8 @@ void Window::close() { theWindow().reset(); }
 Window* Window::create(std::unique_ptr<Native> native, const std::string& title, Size size,
                        const ContextAttributes& attributes, std::string& failure) {
   constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Pictures are decoded on passing threads. With a heap each, they would all keep the memory they once used.
+  mallopt(M_ARENA_MAX, 1);
   if (native->hasVideo) {
     askForContext(attributes);
     native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
