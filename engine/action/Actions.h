@@ -69,10 +69,8 @@ Action easeIn(float rate, Action action);   // t ^ rate
 Action easeOut(float rate, Action action);  // t ^ (1 / rate)
 Action easeSineIn(Action action);
 Action easeSineOut(Action action);
-Action easeSineInOut(Action action);
 Action easeQuadIn(Action action);
 Action easeQuadOut(Action action);
-Action easeExpoIn(Action action);
 Action easeExpoOut(Action action);
 Action easeBackIn(Action action);
 Action easeBackOut(Action action);

@@ -58,13 +58,8 @@ Action easeSineIn(Action action) { return ease(sineIn, std::move(action)); }
 Action easeSineOut(Action action) { return ease(mirrored(sineIn), std::move(action)); }
 Action easeQuadIn(Action action) { return ease(quadIn, std::move(action)); }
 Action easeQuadOut(Action action) { return ease(mirrored(quadIn), std::move(action)); }
-Action easeExpoIn(Action action) { return ease(expoIn, std::move(action)); }
 Action easeExpoOut(Action action) { return ease(mirrored(expoIn), std::move(action)); }
 Action easeBackIn(Action action) { return ease(backIn, std::move(action)); }
 Action easeBackOut(Action action) { return ease(mirrored(backIn), std::move(action)); }
-
-Action easeSineInOut(Action action) {
-  return ease([](double t) { return (1 - std::cos(t * pi)) / 2; }, std::move(action));
-}
 
 }  // namespace mv

@@ -85,10 +85,6 @@ int Json::integer(int fallback) const {
   return valueOf(value_).IsInt() ? valueOf(value_).GetInt() : fallback;
 }
 
-std::int64_t Json::integer64(std::int64_t fallback) const {
-  return isInteger() ? valueOf(value_).GetInt64() : fallback;
-}
-
 bool Json::boolean(bool fallback) const {
   return valueOf(value_).IsBool() ? valueOf(value_).GetBool() : fallback;
 }

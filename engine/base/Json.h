@@ -2,7 +2,6 @@
 // reads as the fallback.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +34,6 @@ class Json {
   std::string text(std::string_view fallback = {}) const;
   float number(float fallback = 0) const;
   int integer(int fallback = 0) const;
-  std::int64_t integer64(std::int64_t fallback = 0) const;
   bool boolean(bool fallback = false) const;
   Vec2 point(Vec2 fallback = {}) const;  // written [x, y]
 

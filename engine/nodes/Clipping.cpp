@@ -16,10 +16,4 @@ void ClippingNode::visit(Canvas& canvas, const Placement& parent) const {
   canvas.endMask();
 }
 
-void ScissorNode::visit(Canvas& canvas, const Placement& parent) const {
-  canvas.pushScissor(windowBox_);
-  Node::visit(canvas, parent);
-  canvas.popScissor();
-}
-
 }  // namespace mv

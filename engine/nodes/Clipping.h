@@ -1,4 +1,4 @@
-// Nodes that show only a part of their children. Touches are not clipped.
+// A node that shows only a part of its children. Touches are not clipped.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -18,19 +18,6 @@ class ClippingNode : public Node {
  private:
   Ref<Node> stencil_;
   float alphaThreshold_;
-};
-
-// Shows its children inside a box of the window, in design units, wherever the node itself is.
-class ScissorNode : public Node {
- public:
-  explicit ScissorNode(const Rect& windowBox) : windowBox_(windowBox) {}
-
-  void setWindowBox(const Rect& box) { windowBox_ = box; }
-
-  void visit(Canvas& canvas, const Placement& parent) const override;
-
- private:
-  Rect windowBox_;
 };
 
 }  // namespace mv

@@ -24,7 +24,6 @@ class MotionStreak : public Node {
 
   // Forgets the trail. The next one starts wherever the node is then.
   void clear();
-  int pointCount() const { return static_cast<int>(points_.size()); }
 
   NodeContent content() const override;
 

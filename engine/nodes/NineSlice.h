@@ -20,8 +20,6 @@ class NineSlice : public Node {
   explicit NineSlice(std::string_view picture);
   NineSlice(std::string_view picture, Size size);
 
-  void setCentre(const Rect& centre) { centre_ = centre; }
-
   NodeContent content() const override;
 
  protected:

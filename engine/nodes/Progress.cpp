@@ -1,6 +1,5 @@
 #include "engine/nodes/Progress.h"
 
-#include "engine/action/Actions.h"
 #include "engine/render/Canvas.h"
 
 namespace mv {
@@ -25,15 +24,6 @@ Vertex RadialProgress::edgeAt(float turns) const {
   const Vec2 hand = Vec2::atAngle(toRadians(90 + (reversed_ ? 360 : -360) * turns));
   const Vec2 share = Vec2(0.5f, 0.5f) + hand / (2 * std::max(std::abs(hand.x), std::abs(hand.y)));
   return {{share.x * width(), share.y * height()}, {share.x, 1 - share.y}};
-}
-
-Action progressTo(float seconds, float percent) {
-  return tween(seconds, [percent](Node& node) {
-    auto* progress = dynamic_cast<Progress*>(&node);
-    return Tween{[=, from = progress ? progress->percent() : 0](float t) {
-      if (progress) progress->setPercent(std::lerp(from, percent, t));
-    }};
-  });
 }
 
 }  // namespace mv

@@ -46,7 +46,4 @@ class RadialProgress : public Progress {
   bool reversed_ = false;
 };
 
-// Runs on a progress node, from the percentage that it has.
-Action progressTo(float seconds, float percent);
-
 }  // namespace mv

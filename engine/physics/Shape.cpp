@@ -35,8 +35,4 @@ Shape Shape::edgePolygon(std::vector<Vec2> corners, Material material, float bor
   return {Kind::Edge, std::move(corners), border, material};
 }
 
-Shape Shape::edgeSegment(Vec2 from, Vec2 to, Material material, float border) {
-  return {Kind::Edge, {from, to}, border, material};
-}
-
 }  // namespace mv

@@ -27,7 +27,6 @@ struct Shape {
   // the line.
   static Shape edgeBox(Size size, Material material = kBodyMaterial, float border = 1, Vec2 offset = {});
   static Shape edgePolygon(std::vector<Vec2> corners, Material material = kBodyMaterial, float border = 1);
-  static Shape edgeSegment(Vec2 from, Vec2 to, Material material = kBodyMaterial, float border = 1);
 
   Kind kind;
   std::vector<Vec2> points;  // a circle's centre, a polygon's corners, or the line that an edge follows

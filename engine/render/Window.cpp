@@ -33,6 +33,14 @@ void askForContext(const ContextAttributes& bits) {
   for (const auto& [attribute, value] : wanted) SDL_GL_SetAttribute(attribute, value);
 }
 
+// Pictures are large, come and go, and are decoded on passing threads. Left to itself the allocator would
+// give each thread a heap and keep the holes that they leave.
+void keepTheHeapTight() {
+  constexpr int kGoesBackToTheSystem = 1 << 20;  // bytes, and any larger block
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kGoesBackToTheSystem);
+}
+
 Size fitToScreen(Size size) {
   SDL_Rect screen;
   if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return size;
@@ -106,8 +114,7 @@ void Window::close() { theWindow().reset(); }
 Window* Window::create(std::unique_ptr<Native> native, const std::string& title, Size size,
                        const ContextAttributes& attributes, std::string& failure) {
   constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  // Pictures are decoded on passing threads. With a heap each, they would all keep the memory they once used.
-  mallopt(M_ARENA_MAX, 1);
+  keepTheHeapTight();
   if (native->hasVideo) {
     askForContext(attributes);
     native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -51,7 +51,8 @@ GlyphAtlas::Shelf* GlyphAtlas::shelfFor(int width, int height) {
 
 void GlyphAtlas::startPage() {
   const std::int64_t now = wallClock().nowMillis();
-  if (page_ && now - pageStarted_ < kShortLife && pageSize_ + 1 < std::size(kPageSizes)) ++pageSize_;
+  if (page_ && std::abs(now - pageStarted_) < kShortLife && pageSize_ + 1 < std::size(kPageSizes))
+    ++pageSize_;
   pageStarted_ = now;
   page_ = std::make_shared<Bitmap>(kPageSizes[pageSize_].width, kPageSizes[pageSize_].height);
   texture_ = make<Texture>(page_);

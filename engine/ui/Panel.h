@@ -11,7 +11,6 @@ class Panel : public Widget {
   Panel(Size size, Color background, int backgroundOpacity = 255);
 
   // What shows is this opacity times the node's own.
-  void setBackground(Color color, int opacity = 255) { background_ = {color, opacity}; }
   Tint background() const { return background_; }
 
  protected:

@@ -57,7 +57,7 @@ float ScrollView::withinEnds(float offset) const {
 }
 
 void ScrollView::setOffset(float offset) {
-  container_->setPosition(onAxis(bounces_ ? offset : withinEnds(offset)));
+  container_->setPosition(onAxis(offset));
   scrolled();
 }
 

@@ -19,7 +19,6 @@ class ScrollView : public Widget {
   // Ends any glide. Over some time, it also wins over the spring.
   void scrollTo(Vec2 offset, float seconds = 0);
   void scrollToStart();  // the top, or the left
-  void setBounces(bool bounces) { bounces_ = bounces; }
 
   void visit(Canvas& canvas, const Placement& parent) const override;
 
@@ -70,7 +69,6 @@ class ScrollView : public Widget {
   float glide_ = 0;
   int stepsSinceMove_ = 0;
   bool dragged_ = false;
-  bool bounces_ = true;
 };
 
 }  // namespace mv

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/Window.h"
@@ -105,9 +106,12 @@ struct Figures {
   int drawCalls = 0;
 };
 
-// As a player comes to it: from the selection, which drops the pictures of the game before.
+// As a player comes to it: from the selection, which drops the pictures of the game before. The seed
+// and the clock are the same for every visit, so whatever a second round adds to the memory was kept.
 Figures visit(Rig& rig, const std::string& key) {
   Harness& harness = rig.harness();
+  seedRandom(LaunchOptions().seed);
+  wallClock().fixAt(LaunchOptions().time);
   stage().showScene(SelectGameLayer::createScene(0));
   for (int step = 0; step < 2 * kStepsPerSecond; ++step) harness.step();
   rig.drawFrame();

@@ -6,12 +6,25 @@
 #include "engine/nodes/MotionStreak.h"
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/Progress.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/PixelTest.h"
 
 namespace mv {
 namespace {
+
+struct ScissorNode : Node {
+  explicit ScissorNode(const Rect& box) : windowBox(box) {}
+
+  void visit(Canvas& canvas, const Placement& parent) const override {
+    canvas.pushScissor(windowBox);
+    Node::visit(canvas, parent);
+    canvas.popScissor();
+  }
+
+  Rect windowBox;
+};
 
 using Drawing = PixelTest;
 
@@ -97,8 +110,7 @@ TEST_F(Drawing, ProgressShowsItsShare) {
 
   ring->removeFromParent();
   auto* bar = scene().addChildAt(make<BarProgress>(quarters()), {100, 100});
-  bar->run(progressTo(0.1f, 25));
-  seconds(0.2f);
+  bar->setPercent(25);
   draw();
   EXPECT_EQ(bar->percent(), 25);
   EXPECT_EQ(inkBox(), Rect(80, 80, 10, 40));
