@@ -6,6 +6,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "shell/backdrop/CloudLayer.h"
+#include "shell/backdrop/Vista.h"
 
 namespace mv {
 
@@ -50,7 +51,8 @@ Node* newestOf(const Node& layer) {
 
 LayeredClouds* LayeredClouds::addWithSky(Node& game, const LayeredCloudOptions& options) {
   const SkyOptions bare{.sunOrMoon = options.keepSun, .weather = false, .skyDecoration = false};
-  game.addChild(CloudLayer::create(currentTheme().layeredClouds ? bare : SkyOptions{}));
+  CloudLayer* sky = game.addChild(CloudLayer::create(currentTheme().layeredClouds ? bare : SkyOptions{}));
+  if (options.vista) Vista::addTo(*sky);
   return game.addChild(make<LayeredClouds>(options));
 }
 

@@ -13,6 +13,7 @@ struct LayeredCloudOptions {
   bool rising = false;   // for a hero who falls
   bool mirrored = true;  // every other cloud, by chance
   bool keepSun = false;
+  bool vista = false;  // far scenery behind the clouds
 };
 
 class LayeredClouds : public Node {

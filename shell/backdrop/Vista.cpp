@@ -45,9 +45,9 @@ float wrapped(float value, float least, float period) {
 
 }  // namespace
 
-Vista* Vista::addWithSky(Node& game, int z) {
-  return game.addChild(CloudLayer::create(), z)->addChild(make<Vista>(), kZInSky);
-}
+Vista* Vista::addWithSky(Node& game, int z) { return addTo(*game.addChild(CloudLayer::create(), z)); }
+
+Vista* Vista::addTo(CloudLayer& sky) { return sky.addChild(make<Vista>(), kZInSky); }
 
 Vista::Vista() {
   for (const Sight& sight : kSights) {

@@ -11,10 +11,13 @@
 
 namespace mv {
 
+class CloudLayer;
+
 class Vista : public Node {
  public:
   // Gives the game the usual sky at that z, with a vista between its sun and its weather.
   static Vista* addWithSky(Node& game, int z = 0);
+  static Vista* addTo(CloudLayer& sky);
   Vista();
 
   // Passes slowly as the world moves left or down. The world must stay for as long as the sky does.

@@ -18,7 +18,7 @@ Scene* WannaFlyGame::createScene() { return Scene::holding(make<WannaFlyGame>())
 
 WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::Fail}) {
   loadEffect();
-  clouds_ = LayeredClouds::addWithSky(*this, {.rising = true, .mirrored = false});
+  clouds_ = LayeredClouds::addWithSky(*this, {.rising = true, .mirrored = false, .vista = true});
   traffic_ = addChild(make<Traffic>());
   bird_ = addChildAt(make<WannaFlyBird>(), windowCentre(), kBirdZ);
   addScoreBar({.z = kScoreBarZ});

@@ -1,5 +1,7 @@
 #include "games/action/floor_runner/Floor.h"
 
+#include <cmath>
+
 #include "engine/nodes/ColorLayer.h"
 #include "engine/render/TextureCache.h"
 #include "shell/play/Kit.h"
@@ -10,8 +12,10 @@ namespace {
 constexpr float kRoomHeight = 200;
 constexpr Color kShadeColor{30, 33, 56};
 constexpr int kShadeOpacity = 230;
+constexpr float kBayWidth = 192;
+constexpr int kFronts = 4;  // pictures to choose from
 
-enum Z { kCloudZ = 1, kTileZ = 3, kShadeZ };
+enum Z { kViewZ = -1, kCloudZ = 1, kTileZ = 3, kShadeZ };
 
 float floorBase() { return windowHeight() * byScreen(0.025f, 0.12f, 0.1f); }
 
@@ -35,6 +39,7 @@ Floor::Floor(int index) {
   }
   shade_ = addChildAt(make<ColorLayer>(kShadeColor, kShadeOpacity, Size(width(), height() + tileSize.height)),
                       {0, -tileSize.height}, kShadeZ);
+  addBays(index);
   addSun();
   if (currentTheme().floorClouds) addClouds();
 }
@@ -48,6 +53,20 @@ void Floor::addRow(const std::string& picture, int count, float bottom) {
   for (int i = 0; i < count; ++i) {
     Sprite* piece = makeSprite(picture, {0, 0});
     addChildAt(piece, {i * piece->width(), bottom}, kTileZ);
+  }
+}
+
+// Each bay has a view for when the room is lit and a front for when it is not. They are centred in the
+// window.
+void Floor::addBays(int index) {
+  const int count = static_cast<int>(std::ceil(width() / kBayWidth));
+  const float left = (width() - count * kBayWidth) / 2;
+  for (int i = 0; i < count; ++i) {
+    const float x = left + i * kBayWidth;
+    addChildAt(makeSprite(themed("image/Floors/theme_%s/view.png"), {0, 0}), {x, 0}, kViewZ);
+    const int front = (index % 2 == 0 ? i + index : count - i + index) % kFronts + 1;
+    shade_->addChildAt(makeSprite(themed("image/Floors/theme_%s/") + format("front_%d.png", front), {0, 0}),
+                       {x, 0});
   }
 }
 

@@ -13,11 +13,12 @@ class Floor : public Node {
 
   explicit Floor(int index);  // 0 is the lowest; it takes its own place in the window
 
-  // An unlit room lies under a shade, without its sun and clouds.
+  // An unlit room lies under a shade and a house front, without its sun and clouds.
   void setLit(bool lit);
 
  private:
   void addRow(const std::string& picture, int count, float bottom);
+  void addBays(int index);
   void addSun();
   void addClouds();
 

@@ -41,7 +41,7 @@ HopLayer::HopLayer() : GameLayer({.continueFrom = 10}) {
   bag_.Add(kDrawNothing, 8);
   bag_.Add(kDrawStar, 1);
   bag_.Add(kDrawWatermelon, 1);
-  clouds_ = LayeredClouds::addWithSky(*this);
+  clouds_ = LayeredClouds::addWithSky(*this, {.vista = true});
 
   blockNode_ = addChildAt(make<Node>(), {windowWidth() / 2, 0});
   player_ = addChildAt(makeSkeleton("JellyJump_renwu"), {windowWidth() / 2, kRowY[0]}, 5);

@@ -2,6 +2,7 @@
 
 #include "core/bridge/BridgeAd.h"
 #include "engine/physics/PhysicsScene.h"
+#include "games/physics/bowling/Table.h"
 #include "shell/play/Kit.h"
 #include "shell/selection/SelectGameLayer.h"
 
@@ -16,11 +17,12 @@ constexpr int kPinSpacing = 100;   // px from each other, the window's sides and
 constexpr float kBallRadius = 40;
 constexpr float kPinRadius = 50;  // before scaling
 constexpr float kPinScale = 0.8f;
-constexpr float kWallBorder = 100;  // px; too thick for the fastest ball to pass through
-constexpr float kDamping = 0.5f;    // per second
-constexpr float kChaseRate = 10;    // px/s for each px that the finger is ahead
-constexpr float kTopSpeed = 3000;   // px/s
-constexpr float kRestSpeed = 5;     // px/s
+constexpr float kWallBorder = 100;      // px; too thick for the fastest ball to pass through
+constexpr float kDamping = 0.5f;        // per second
+constexpr float kChaseRate = 10;        // px/s for each px that the finger is ahead
+constexpr float kTopSpeed = 3000;       // px/s
+constexpr float kRestSpeed = 5;         // px/s
+constexpr float kDartsBeyondLine = 70;  // px
 constexpr float kStepSeconds = 1.f / 60;
 
 constexpr Material kMaterial{.density = 0, .restitution = 1, .friction = 0.1f};
@@ -85,13 +87,18 @@ void BowLingGame::infoBg() {
     marking->setColor(currentTheme().lineColor);
     return marking;
   };
-  throwLine_ = addMarking(kLinePicture, byScreen(283, 425, 417));
-  topLine_ = addMarking(kLinePicture, byScreen(843, 1020, 909));
-  spawnMark_ = addMarking("image/BowLing/Bowling_creat.png", byScreen(178, 303, 291));
+  const float topLineY = byScreen(843, 1020, 909);
+  const Size table{0.9f * windowWidth(), topLineY - 160};
+  const Vec2 centre{windowWidth() / 2, (topLineY + byScreen(80, 160, 160)) / 2};
 
-  const Size table{0.9f * windowWidth(), topLine_->y() - 160};
+  addChildAt(makeBoards(table), centre);
+  throwLine_ = addMarking(kLinePicture, byScreen(283, 425, 417));
+  topLine_ = addMarking(kLinePicture, topLineY);
+  spawnMark_ = addMarking("image/BowLing/Bowling_creat.png", byScreen(178, 303, 291));
+  addMarking("image/BowLing/darts.png", throwLine_->y() + kDartsBeyondLine);
+  addChildAt(makeRim(table), centre);
+
   const Size walls{table.width + 2 * kWallBorder, table.height + 2 * kWallBorder};
-  const Vec2 centre{windowWidth() / 2, (topLine_->y() + byScreen(80, 160, 160)) / 2};
   attachBody(*addChildAt(make<Node>(), centre), Shape::edgeBox(walls, kMaterial, kWallBorder), kWallMasks);
 }
 

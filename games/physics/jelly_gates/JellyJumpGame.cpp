@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsScene.h"
 #include "games/physics/jelly_gates/Bodies.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::jelly_gates {
@@ -27,9 +28,10 @@ Scene* JellyJumpGame::createScene() { return PhysicsScene::holding(make<JellyJum
 
 JellyJumpGame::JellyJumpGame() : GameLayer(kEnding) {
   loadEffect();
-  addChild(CloudLayer::create());
+  Vista* vista = Vista::addWithSky(*this);
   addScoreBar();
   world_ = addChild(make<Node>());
+  vista->follow(*world_);
   infoBg();
   listen({.began = [this](const Touch&) { return touchBegan(); }, .swallows = false});
   listenToContacts(*this, {.began = [this](const Contact& contact) {

@@ -1,5 +1,6 @@
 #include "games/physics/pencil_throw/PenGame.h"
 
+#include "engine/layout/Layout.h"
 #include "engine/physics/PhysicsScene.h"
 #include "shell/play/Kit.h"
 
@@ -21,6 +22,8 @@ Scene* PenGame::createScene() { return PhysicsScene::holding(make<PenGame>()); }
 
 PenGame::PenGame() : GameLayer(kEnding) {
   addChild(UniversalLayer::create());
+  addChildAt(make<Layout>(themed("image/Pen/theme_%s/") + format("sketchbook%s.csb", screenSuffix())),
+             windowCentre());
   addScoreBar();
   listen({.began = [this](const Touch&) {
     startPlay();

@@ -35,6 +35,9 @@ constexpr Obstacle kObstacles[] = {
 Node* makeFloorPiece(float width, Vec2 anchor) {
   Sprite* piece = makeSprite(themed("image/universal/theme_%s/universal_Floor_2.png"), anchor);
   piece->setTextureRect({0, 0, width, kFloorThickness});
+  // Bare turf is lost against the pale skies.
+  piece->addChild(makeSprite(themed("theme/climber/theme_%s/girder.png"), {0, 0}))
+      ->setTextureRect(piece->textureRect());
   attachBody(*piece, Shape::box(piece->size()), kMasks);
   return piece;
 }

@@ -1,6 +1,7 @@
 #include "games/timing/column_cutter/BreakLinerGame.h"
 
 #include "engine/nodes/MotionStreak.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
@@ -35,7 +36,7 @@ Scene* BreakLinerGame::createScene() { return Scene::holding(make<BreakLinerGame
 
 BreakLinerGame::BreakLinerGame() : GameLayer(kEnding) {
   addScoreBar();
-  addChild(CloudLayer::create());
+  Vista::addWithSky(*this);
   world_ = addChildAt(make<Node>(), windowCentre());
   world_->setRotation(kWaitingTilt);
   column_ = world_->addChildAt(make<Column>(), {0, -windowHeight() / 2});

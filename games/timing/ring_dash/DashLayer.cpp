@@ -2,6 +2,7 @@
 
 #include "engine/nodes/FrameAnimation.h"
 #include "games/timing/ring_dash/NMMath.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 #include "shell/play/StarReward.h"
 
@@ -30,9 +31,10 @@ Scene* DashLayer::createScene() { return Scene::holding(make<DashLayer>()); }
 
 DashLayer::DashLayer()
     : GameLayer(kEnding), cameraTarget_(windowWidth() / 2, windowHeight() * kCameraHeight) {
-  addChild(CloudLayer::create());
+  Vista* vista = Vista::addWithSky(*this);
   addScoreBar();
   world_ = addChild(make<DashPath>(cameraTarget_));
+  vista->follow(*world_);
   addPlayer();
   listen({.began = [this](const Touch&) {
     if (dead_) return false;

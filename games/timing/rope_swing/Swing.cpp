@@ -4,6 +4,7 @@
 #include "games/timing/rope_swing/SPlatform.h"
 #include "games/timing/rope_swing/SPlayer.h"
 #include "games/timing/rope_swing/SRope.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::rope_swing {
@@ -62,7 +63,7 @@ Swing::Swing() : GameLayer(kEnding) {
 }
 
 void Swing::AfterCreate(Scene& scene) {
-  scene.addChild(CloudLayer::create());
+  Vista::addWithSky(scene)->follow(*this);
   CoinLayer& bar = addScoreBar();
   bar.detach();
   scene.addChild(&bar, bar.z());
