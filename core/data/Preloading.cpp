@@ -37,6 +37,9 @@ void GameDataManager::onRoleAniTextureLoaded(int index) {
   }
 }
 
-void GameDataManager::clearCache() { textures().purgeUnused(); }
+void GameDataManager::clearCache() {
+skeletons().purgeUnused();
+textures().purgeUnused();
+}
 
 }  // namespace mv

@@ -70,6 +70,10 @@ void Audio::preloadEffect(const std::string& path) {
   if (isPresent(path) && mixer_) mixer_->preloadEffect(path);
 }
 
+void Audio::unloadIdleEffects() {
+  if (mixer_) mixer_->unloadIdleEffects();
+}
+
 void Audio::stopEffect(int id) {
   loops_.erase(id);
   if (mixer_) mixer_->stopEffect(id);

@@ -32,6 +32,7 @@ class Audio : public Singleton<Audio> {
   // Ids start at 1. Stopping one that is unknown or over is harmless.
   int playEffect(const std::string& path, bool loop = false);
   void preloadEffect(const std::string& path);
+  void unloadIdleEffects();  // they are decoded again when next played
   void stopEffect(int id);
   void stopAllEffects();
   void pauseAllEffects();

@@ -84,7 +84,7 @@ void Mixer::setEffectsVolume(float volume) { Mix_Volume(kAllVoices, toMixVolume(
 
 Mix_Chunk* Mixer::decoded(const std::string& path) {
   if (!effects_.contains(path)) {
-    keepWithinBudget();
+    keepWithin(kDecodedBudget);
     auto& samples = effects_[path].samples;
     samples.reset(Mix_LoadWAV(files().locate(path).c_str()));
     if (samples) decodedBytes_ += samples->alen;
@@ -95,11 +95,11 @@ Mix_Chunk* Mixer::decoded(const std::string& path) {
   return effect.samples.get();
 }
 
-void Mixer::keepWithinBudget() {
+void Mixer::keepWithin(std::size_t bytes) {
   const auto worth = [](const auto& entry) {
     return std::tuple(isSounding(entry.second.samples.get()), entry.second.lastUse);
   };
-  while (decodedBytes_ > kDecodedBudget) {
+  while (decodedBytes_ > bytes) {
     const auto stalest = std::ranges::min_element(effects_, {}, worth);
     const Mix_Chunk* samples = stalest->second.samples.get();
     if (isSounding(samples)) return;

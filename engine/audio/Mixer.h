@@ -23,6 +23,7 @@ class Mixer {
 
   void playEffect(int id, const std::string& path, bool loop);
   void preloadEffect(const std::string& path) { decoded(path); }
+  void unloadIdleEffects() { keepWithin(0); }
   void stopEffect(int id);
   void stopAllEffects();
   void setEffectsPaused(bool paused);
@@ -42,7 +43,7 @@ class Mixer {
 
   Mixer() = default;
   Mix_Chunk* decoded(const std::string& path);
-  void keepWithinBudget();
+  void keepWithin(std::size_t bytes);
   int chooseVoice() const;
 
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};

@@ -61,29 +61,36 @@ GLuint link(const char* pixels) {
   return program;
 }
 
+void tellDesignSize(GLuint program, Size size) {
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "designSize"), size.width, size.height);
+}
+
 }  // namespace
 
-Programs::Programs() : programs_{link(kFlat), link(kTextured), link(kCutout)} {}
+Programs::Programs() : programs_{0, link(kTextured), 0} {}
 
 Programs::~Programs() { std::ranges::for_each(programs_, glDeleteProgram); }
 
 bool Programs::linked() const {
-  return std::ranges::all_of(programs_, [](GLuint program) {
-    GLint status = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    return status == GL_TRUE;
-  });
+  GLint status = GL_FALSE;
+  glGetProgramiv(programs_[static_cast<int>(Shading::Textured)], GL_LINK_STATUS, &status);
+  return status == GL_TRUE;
 }
 
-void Programs::setDesignSize(Size size) const {
+void Programs::setDesignSize(Size size) {
+  designSize_ = size;
   for (const GLuint program : programs_) {
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "designSize"), size.width, size.height);
+    if (program) tellDesignSize(program, size);
   }
 }
 
-void Programs::use(Shading shading, float alphaThreshold) const {
-  const GLuint program = programs_[static_cast<int>(shading)];
+void Programs::use(Shading shading, float alphaThreshold) {
+  GLuint& program = programs_[static_cast<int>(shading)];
+  if (!program) {
+    program = link(shading == Shading::Flat ? kFlat : kCutout);
+    tellDesignSize(program, designSize_);
+  }
   glUseProgram(program);
   if (shading == Shading::Cutout) glUniform1f(glGetUniformLocation(program, "threshold"), alphaThreshold);
 }

@@ -19,12 +19,13 @@ class Programs {
   Programs& operator=(const Programs&) = delete;
 
   bool linked() const;
-  void setDesignSize(Size size) const;
+  void setDesignSize(Size size);
   // A cutout drops the pixels whose alpha is not above the threshold.
-  void use(Shading shading, float alphaThreshold = 0) const;
+  void use(Shading shading, float alphaThreshold = 0);
 
  private:
-  std::array<unsigned, 3> programs_;  // by Shading
+  std::array<unsigned, 3> programs_;  // by Shading; all but the textured one are linked when first used
+  Size designSize_;
 };
 
 }  // namespace mv

@@ -107,7 +107,10 @@ void Renderer::clearSurface() const {
   glDisable(GL_SCISSOR_TEST);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(kBarColor.r / 255.f, kBarColor.g / 255.f, kBarColor.b / 255.f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool masks = std::ranges::any_of(canvas_.batches(), [](const Canvas::Batch& batch) {
+    return batch.state.pass != Canvas::Pass::Paint || batch.state.maskDepth > 0;
+  });
+  glClear(GL_COLOR_BUFFER_BIT | (masks ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void Renderer::play(const Canvas::Batch& batch) {

@@ -32,6 +32,12 @@ void SkeletonLibrary::remove(const std::string& file) {
   if (known != entries_.end()) known->data = nullptr;
 }
 
+void SkeletonLibrary::purgeUnused() {
+  for (Entry& entry : entries_) {
+    if (entry.data.use_count() == 1) entry.data = nullptr;
+  }
+}
+
 std::shared_ptr<const SkeletonData> SkeletonLibrary::find(const std::string& name) {
   // Nearly every file is named after its animation, so the others are read only as a last resort.
   for (const bool namedAfterIt : {true, false}) {

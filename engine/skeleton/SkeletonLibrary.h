@@ -21,6 +21,9 @@ class SkeletonLibrary : public Singleton<SkeletonLibrary> {
   // scene has registered its files.
   void remove(const std::string& file);
 
+  // The same for every animation that no skeleton is showing.
+  void purgeUnused();
+
   // From the file registered last that has an animation of that name; null if there is none.
   std::shared_ptr<const SkeletonData> find(const std::string& name);
 

@@ -7,7 +7,7 @@ namespace mv {
 namespace {
 
 // A page is uploaded again with every new glyph, so it is only as large as the text at hand requires.
-constexpr Size kPageSizes[] = {{1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
+constexpr Size kPageSizes[] = {{512, 512}, {1024, 512}, {1024, 1024}, {2048, 1024}, {2048, 2048}};
 constexpr int kShortLife = 1000;  // ms; a page that is full this soon was too small
 constexpr int kMargin = 1;        // px of clear border, which lets an edge fade out when scaled
 constexpr int kShelfStep = 8;     // px

@@ -6,6 +6,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/data/Look.h"
 #include "core/util/QMLib.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/store/Store.h"
@@ -67,7 +68,10 @@ SelectGameLayer::SelectGameLayer(int page) {
   if (!store().boolean(kSwipeLearntKey)) addSwipeGuide();
 
   // By then the scene before is gone, and its pictures can go too.
-  after(1, "purge", [] { gameData().clearCache(); });
+  after(1, "purge", [] {
+gameData().clearCache();
+audio().unloadIdleEffects();
+});
   every(1, "balance", [this] { showBalance(); });
 }
 

@@ -33,7 +33,7 @@ constexpr double kMemoryNoise = 1;     // MiB; what the allocator's mood is wort
 
 constexpr int kStepsPerGame = 60 * kStepsPerSecond;
 constexpr int kStepsBetweenFrames = 120;
-constexpr int kLaunches = 9;
+constexpr int kLaunches = 15;
 constexpr char kFirstFrameFlag[] = "--first-frame";
 
 template <class Work>
