@@ -33,12 +33,13 @@ void askForContext(const ContextAttributes& bits) {
   for (const auto& [attribute, value] : wanted) SDL_GL_SetAttribute(attribute, value);
 }
 
-// Pictures are large, come and go, and are decoded on passing threads. Left to itself the allocator would
-// give each thread a heap and keep the holes that they leave.
-void keepTheHeapTight() {
-  constexpr int kGoesBackToTheSystem = 1 << 20;  // bytes, and any larger block
+// Pictures are large, come and go, and are decoded on passing threads. Fresh memory from the system costs more
+// than the decoding does, so all threads share one heap, which keeps what is freed for the next picture.
+void reuseTheHeap() {
+  constexpr int kLargestKeptBlock = 16 << 20;  // bytes
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kGoesBackToTheSystem);
+  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+  mallopt(M_TRIM_THRESHOLD, 32 * kLargestKeptBlock);
 }
 
 Size fitToScreen(Size size) {
@@ -114,7 +115,7 @@ void Window::close() { theWindow().reset(); }
 Window* Window::create(std::unique_ptr<Native> native, const std::string& title, Size size,
                        const ContextAttributes& attributes, std::string& failure) {
   constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  keepTheHeapTight();
+  reuseTheHeap();
   if (native->hasVideo) {
     askForContext(attributes);
     native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
