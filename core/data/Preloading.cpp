@@ -38,8 +38,8 @@ void GameDataManager::onRoleAniTextureLoaded(int index) {
 }
 
 void GameDataManager::clearCache() {
-skeletons().purgeUnused();
-textures().purgeUnused();
+  skeletons().purgeUnused();
+  textures().purgeUnused();
 }
 
 }  // namespace mv

@@ -8,6 +8,14 @@
 namespace mv {
 namespace {
 
+// By itself the library takes 64 KiB for the smallest document, and many small ones are kept.
+struct OwnedDocument {
+  explicit OwnedDocument(std::size_t textBytes) : pool(textBytes + 256) {}
+
+  rapidjson::MemoryPoolAllocator<> pool;
+  rapidjson::Document document{&pool};
+};
+
 const rapidjson::Value& valueOf(const std::shared_ptr<const void>& pointer) {
   static const rapidjson::Value null;
   return pointer ? *static_cast<const rapidjson::Value*>(pointer.get()) : null;
@@ -16,10 +24,11 @@ const rapidjson::Value& valueOf(const std::shared_ptr<const void>& pointer) {
 }  // namespace
 
 Json Json::parse(std::string_view text) {
-  auto document = std::make_shared<rapidjson::Document>();
+  auto owner = std::make_shared<OwnedDocument>(text.size());
+  rapidjson::Document* document = &owner->document;
   document->Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());
   Json json;
-  if (!document->HasParseError()) json.value_ = {document, static_cast<rapidjson::Value*>(document.get())};
+  if (!document->HasParseError()) json.value_ = {owner, static_cast<rapidjson::Value*>(document)};
   return json;
 }
 

@@ -33,8 +33,8 @@ void askForContext(const ContextAttributes& bits) {
   for (const auto& [attribute, value] : wanted) SDL_GL_SetAttribute(attribute, value);
 }
 
-// Pictures are large, come and go, and are decoded on passing threads. Fresh memory from the system costs more
-// than the decoding does, so all threads share one heap, which keeps what is freed for the next picture.
+// Pictures are large, come and go, and are decoded on passing threads. Fresh memory from the system costs
+// more than the decoding does, so all threads share one heap, which keeps what is freed for the next picture.
 void reuseTheHeap() {
   constexpr int kLargestKeptBlock = 16 << 20;  // bytes
   mallopt(M_ARENA_MAX, 1);

@@ -69,9 +69,9 @@ SelectGameLayer::SelectGameLayer(int page) {
 
   // By then the scene before is gone, and its pictures can go too.
   after(1, "purge", [] {
-gameData().clearCache();
-audio().unloadIdleEffects();
-});
+    gameData().clearCache();
+    audio().unloadIdleEffects();
+  });
   every(1, "balance", [this] { showBalance(); });
 }
 
