@@ -7,7 +7,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Layout.h"
-#include "engine/skeleton/Skeleton.h"
 #include "engine/time/Scheduler.h"
 #include "shell/play/LayerPause.h"
 #include "shell/play/ResurrectionLayer.h"
@@ -104,14 +103,6 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     steps(1);
   }
 
-  // Random fingers seldom land on one small ball, and some games stand still until it is dragged.
-  void pullAtTheCharacters() {
-    player_.liftFingers();
-    std::vector<Vec2> places;
-    for (const Skeleton* character : findAll<Skeleton>()) places.push_back(character->worldPosition());
-    for (Vec2 place : places) drag(place, place + Vec2(0, 200));
-  }
-
   void pressInPauseWindow(int button) {
     seconds(1);
     tap(find<Layout>(find<LayerPause>())->child(button));
@@ -162,8 +153,7 @@ TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
       playAtRandom(kStepsPerSecond);
       moved = field() != paused;
     }
-    if (!moved) pullAtTheCharacters();
-    EXPECT_NE(field(), paused);
+    EXPECT_TRUE(moved);
   }
 }
 

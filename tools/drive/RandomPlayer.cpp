@@ -1,12 +1,14 @@
 #include "tools/drive/RandomPlayer.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Stage.h"
+#include "tools/drive/SceneSearch.h"
 
 namespace mv {
 namespace {
 
 constexpr float kScoreBarHeight = 170;
+constexpr float kSmallestTarget = 40;
+constexpr float kLargestTarget = 520;
 
 Vec2 withinReach(Vec2 point) {
   return {std::clamp(point.x, 0.f, windowWidth()),
@@ -40,8 +42,24 @@ void RandomPlayer::press(int index) {
   finger.down = true;
   finger.stepsLeft = isTap ? between(1, 4) : between(6, 40);
   finger.velocity = isDrag ? Vec2{between(-25, 25), between(-25, 35)} : Vec2();
-  finger.position = withinReach({between(0, windowWidth()), between(0, windowHeight() - kScoreBarHeight)});
+  finger.position = between(0, 1) ? anywhere() : onSomething();
   stage().input().queueTouch(TouchPhase::Began, index, finger.position);
+}
+
+Vec2 RandomPlayer::anywhere() {
+  return {between(0, windowWidth()), between(0, windowHeight() - kScoreBarHeight)};
+}
+
+// Blind touches would hardly ever find a ball to throw or a piece to drag.
+Vec2 RandomPlayer::onSomething() {
+  std::vector<Vec2> targets;
+  for (const Node* node : subtreeOf(stage().scene())) {
+    if (node->width() < kSmallestTarget || node->width() > kLargestTarget || !node->visibleWithAncestors())
+      continue;
+    if (const Vec2 centre = node->worldBox().centre(); centre == withinReach(centre))
+      targets.push_back(centre);
+  }
+  return targets.empty() ? anywhere() : targets[between(0, static_cast<int>(targets.size()) - 1)];
 }
 
 void RandomPlayer::drag(int index) {

@@ -28,6 +28,8 @@ class RandomPlayer {
   void press(int index);
   void drag(int index);
   void lift(int index);
+  Vec2 anywhere();
+  Vec2 onSomething();
   int between(int low, int high);
 
   std::uint32_t state_;
