@@ -1,7 +1,10 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs the tests. It needs no display or sound device.
 #
-#   ./test.sh [--sanitize] [ctest options, such as -R Store]
+#   ./test.sh [--sanitize | --threads] [ctest options, such as -R Store]
+#
+# --threads runs the tests of what crosses threads (the event hub, the device's news, the network) under
+# ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -11,6 +14,11 @@ if [ "${1:-}" = --sanitize ]; then
   preset=sanitize folder=build-sanitize
   shift
   export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+elif [ "${1:-}" = --threads ]; then
+  preset=threads folder=build-threads
+  shift
+  export TSAN_OPTIONS=halt_on_error=1
+  set -- -R 'EventHubTest|GameApplicationTest|SocialTest' "$@"
 fi
 
 install_packages game tests

@@ -1,3 +1,6 @@
+#include <set>
+#include <span>
+
 #include "core/config/ConfigFormat.h"
 #include "core/config/DataConfig.h"
 #include "core/config/Settings.h"
@@ -81,6 +84,33 @@ TEST_F(ConfigurationTest, TheShippedFileHasEveryTextIconAndTheme) {
   const tagDataThemes& night = *config().getThemesDataBykey("night");
   EXPECT_TRUE(night.night && night.stars && !night.snow);
   EXPECT_EQ(night.skyColor, Color::hex(0x343a78));
+}
+
+TEST_F(ConfigurationTest, TheShippedCatalogueIsMostlyFreeAndEndsWithThePlaceToCome) {
+  const std::vector<tagDataGameMode>& games = config().games();
+  ASSERT_EQ(games.size(), 51u);
+  EXPECT_EQ(games.back().key, kComingSoonKey);
+  std::set<std::string> keys;
+  int free = 0;
+  for (const tagDataGameMode& game : std::span(games).first(50)) {
+    keys.insert(game.key);
+    if (game.unlockCost == 0) {
+      ++free;
+    } else {
+      EXPECT_THAT(game.unlockCost, testing::AllOf(testing::Ge(100), testing::Le(300))) << game.key;
+    }
+  }
+  EXPECT_EQ(keys.size(), 50u);
+  EXPECT_FALSE(keys.contains(kComingSoonKey) || keys.contains("GunFu") || keys.contains("BorderLine"));
+  EXPECT_NEAR(free, 50 * 2 / 3, 3);
+
+  std::multiset<ThemePrice> kinds;
+  for (const tagDataThemes& theme : config().themes()) kinds.insert(theme.priceKind);
+  EXPECT_EQ(config().themes().front().key, "desert");
+  EXPECT_EQ(config().themes().front().priceKind, ThemePrice::Free);
+  EXPECT_EQ(kinds.count(ThemePrice::Free) + kinds.count(ThemePrice::FreeWithLabel), 2u);
+  EXPECT_EQ(kinds.count(ThemePrice::Watermelons), 2u);
+  EXPECT_EQ(kinds.count(ThemePrice::Videos), 1u);
 }
 
 TEST_F(ConfigurationTest, AGameTakesItsPlaceAndCostFromTheCatalogue) {
