@@ -25,6 +25,17 @@ TEST_F(GameApplicationTest, TheShapeOfTheScreenPicksTheDesignSize) {
   }
 }
 
+TEST_F(GameApplicationTest, AFirstStartOffersAnOnlineGiftAtOnceAndHearsWhatCameBeforeIt) {
+  phone.reportVideoFinished(1);
+  ASSERT_TRUE(GameApplication().startUp());
+  EXPECT_EQ(gameData().player().nextOnlineGiftTime, wallClock().now());
+  EXPECT_EQ(gameData().getTodayOnlineGift(), "");
+  EXPECT_THAT(phone.takeCalls(), testing::Contains(testing::StartsWith("pushMessage")));
+  EXPECT_EQ(gameData().player().videosWatched, 0);
+  steps(1);
+  EXPECT_EQ(gameData().player().videosWatched, 1);
+}
+
 TEST_F(GameApplicationTest, InTheBackgroundSoundsPauseAndEventsWait) {
   GameApplication application;
   application.startUp();
