@@ -220,9 +220,13 @@ TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
   gameData().claimedMails() = {3, 5};
   social().fetchMails();
   server.settle();
-  server.answer(FakeServer::kMailPath, 200, R"({"msg": "broken"})");
-  social().fetchMails();
-  server.settle();
+  const std::pair<int, const char*> failures[] = {
+      {200, R"({"msg": "broken"})"}, {500, R"({"msg": [{"id": "9", "coin": "1"}]})"}, {404, ""}};
+  for (const auto& [status, body] : failures) {
+    server.answer(FakeServer::kMailPath, status, body);
+    social().fetchMails();
+    server.settle();
+  }
 
   const std::vector<tagMail> mails = social().getMails();
   ASSERT_THAT(mails, ElementsAre(Field(&tagMail::id, 5), Field(&tagMail::id, 7)));
