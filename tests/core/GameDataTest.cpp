@@ -64,6 +64,19 @@ TEST_F(GameDataTest, AFirstStartFollowsTheDeviceAndLaterOnesTheStore) {
   EXPECT_EQ(audio().effectsVolume(), 1);
 }
 
+TEST_F(GameDataTest, AMutedEffectStillPlaysAndItsIdStopsIt) {
+  sounds().setSoundOn(false);
+  const int hum = sounds().playEffect("music/Button.mp3", true);
+  sounds().playEffect("music/Popup.mp3", true);
+  sounds().BreakLinerDeath();
+  EXPECT_EQ(audio().effectsVolume(), 0);
+  sounds().stopEffect(hum);
+  EXPECT_THAT(audio().loopingEffects(), ElementsAre("music/Popup.mp3"));
+  EXPECT_THAT(audio().takePlayed(),
+              testing::Contains(testing::MatchesRegex("music/Floors/Floors_die_0[1-4].mp3")));
+  EXPECT_FALSE(store().boolean("SoundOn", true));
+}
+
 TEST_F(GameDataTest, AGameThatTheSavedRecordLacksCanBeUnlockedIfItExists) {
   configureTwoGames();
   store().setText("MyData", "9---Stack*1*1*0");
