@@ -8,6 +8,7 @@ HBall::HBall() : Sprite("image/HundredBalls/hundredBall.png") {
   setScale(0.9f);
   setColor(kCupColours[0]);
   attachBody(*this, Shape::circle(width() / 2, {.friction = 0.2f}), kBallMasks)->feelsGravity = false;
+  every(0.1f, "saveLastPos", [this] { saveLastPos(); });
 }
 
 bool HBall::released() const { return bodyOf(*this)->feelsGravity; }

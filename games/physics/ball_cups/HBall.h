@@ -13,6 +13,12 @@ class HBall : public Sprite {
   void release();
   // True unless it has scored within the last three seconds.
   bool takeScore();
+
+ private:
+  // Every tenth of a second; nothing looks at it.
+  void saveLastPos() { lastPos_ = position(); }
+
+  Vec2 lastPos_;
 };
 
 }  // namespace mv::ball_cups

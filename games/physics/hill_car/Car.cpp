@@ -22,6 +22,7 @@ constexpr float kThrottleSeconds = 3;  // then the steady drone takes over
 constexpr float kRefuelSeconds = 1.6f;
 constexpr float kFallApartSeconds = 0.1f;
 constexpr float kEndingSeconds = 2;
+constexpr float kLowFuel = 0.2f;  // of a full tank
 
 constexpr Ending kEnding{.continueFrom = 51, .offerZ = 101};
 
@@ -92,7 +93,9 @@ void Car::update(float dt) {
 void Car::cleanup() { sounds().stopAllEffects(); }
 
 void Car::start() {
-  if (startPlay()) state_ = State::Playing;
+  if (!startPlay()) return;
+  lowFuel_ = false;
+  state_ = State::Playing;
 }
 
 void Car::SpeedupTouchEvent(TouchPhase phase) {
@@ -151,7 +154,10 @@ void Car::PlayAddOilEffect(Vec2 positionOnCourse) {
       ->run(sequence(delay(kRefuelSeconds), removeSelf()));
 }
 
-void Car::UpdateOilPercent(float fraction) { fuelBar_->setFraction(fraction); }
+void Car::UpdateOilPercent(float fraction) {
+  fuelBar_->setFraction(fraction);
+  lowFuel_ = fraction < kLowFuel;
+}
 
 void Car::GameOverOnNoOil() {
   if (!IsGamePlaying()) return;
@@ -192,6 +198,7 @@ void Car::GoOn() {
   carBody_->revive();
   rig_->rerig();
   terrain_->fillToHalf();
+  lowFuel_ = false;
   state_ = State::Playing;
 }
 

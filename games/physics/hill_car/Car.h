@@ -66,7 +66,8 @@ class Car : public GameLayer {
   std::unique_ptr<CarTerrain> terrain_;
   State state_ = State::Waiting;
   int nextScoreMark_ = 1;
-  int pressCount_ = 0;  // presses and releases of the gas
+  bool lowFuel_ = false;  // below a fifth of a tank; nothing shows it
+  int pressCount_ = 0;    // presses and releases of the gas
   int lastPressCount_ = 0;
   int loopSoundId_ = 0;
   int throttleSoundId_ = 0;

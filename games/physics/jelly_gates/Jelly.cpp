@@ -30,7 +30,7 @@ Jelly::BarHit Jelly::hitAt(E_Jelly_State state, float height, bool gatePassed) {
 Jelly::Jelly() {
   armature_ = addChild(makeSkeleton("JellyJump_renwu"));
   armature_->setY(-armature_->height() / 2);
-  armature_->onComplete([this](const std::string&) { movementEnded(); });
+  armature_->onComplete([this](const std::string& name) { movementEnded(name); });
   attachBody(*this, Shape::box(kBodySize), kOverlapOnly, kJellyBody);
 }
 
@@ -54,8 +54,10 @@ void Jelly::setArmState(Movement movement) {
   armature_->play(movement == kIdle && randomInt(1, 2) == 2 ? kSwaying : movement);
 }
 
-void Jelly::movementEnded() {
-  if (armature_->movementIndex() == kLanding) return setArmState(kIdle);
+// Told apart by name, as the armature calls them: "2" is the landing, "3" and "4" the two deaths.
+void Jelly::movementEnded(const std::string& name) {
+  if (name == "2") return setArmState(kIdle);
+  if (name != "3" && name != "4") return;
   parent()->addChildAt(effects().npcHeadDeath(kSplashColor), position());
   setVisible(false);
 }

@@ -25,7 +25,7 @@ class Jelly : public Node {
   void setArmState(Movement movement);
 
  private:
-  void movementEnded();
+  void movementEnded(const std::string& name);
 
   Skeleton* armature_ = nullptr;
   E_Jelly_State jellyState_ = JELLY_STAND;

@@ -29,6 +29,7 @@ void attachPencilBody(Sprite& pencil, Category category) {
 }
 
 Target::Target(int level) : Sprite("image/Pen/circle.png"), spinPeriod_(spinPeriod(level)) {
+  randomInt(1, 3);  // a kind of target that no rule tells apart, drawn all the same
   const int stuck = randomInt(4, 6);
   pencilsLeft_ = drawQuota(level, stuck);
   setColor({255, 255, 0});

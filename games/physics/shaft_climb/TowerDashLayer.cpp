@@ -66,7 +66,12 @@ TowerDashLayer::TowerDashLayer() : GameLayer(kEnding) {
     onContact(contact);
     return true;
   }});
+  startTimers();
+}
+
+void TowerDashLayer::startTimers() {
   startUpdates();
+  every(1, "calcLastPos", [this] { calcLastPos(); });
 }
 
 void TowerDashLayer::update(float dt) {
@@ -168,7 +173,7 @@ void TowerDashLayer::land() {
 void TowerDashLayer::gameOver() {
   if (std::exchange(over_, true)) return;
   sounds().playOneOf("music/Whack/Whack_hit0%d.mp3", 4);
-  stopUpdates();
+  stopAllTimers();
   doShakeAction(2.5f);
   coinLayer().shakeDirector();
   player_->die();
@@ -186,7 +191,7 @@ void TowerDashLayer::Resurrect() {
   player_->reviveAt(worldNode_->pickupSpotNearest(player_->position()).value_or(startPoint()));
   worldOf(*this).setGravity({});
   over_ = ropeActive_ = boostDue_ = false;
-  startUpdates();
+  startTimers();
 }
 
 }  // namespace mv::shaft_climb

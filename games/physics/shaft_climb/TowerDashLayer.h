@@ -17,6 +17,9 @@ class TowerDashLayer : public GameLayer {
 
  private:
   void update(float dt) override;
+  void startTimers();
+  // Where the climber was a second ago, which nothing looks at.
+  void calcLastPos() { lastPos_ = player_->position(); }
 
   void throwRope();
   void tick();
@@ -36,8 +39,9 @@ class TowerDashLayer : public GameLayer {
   Tower* player_ = nullptr;
   Sprite* rope_ = nullptr;
   Vec2 ropeAnchor_;  // in the shaft
-  float side_ = 1;   // of the last rope: 1 right, -1 left
-  float pull_ = 0;   // px/s
+  Vec2 lastPos_;
+  float side_ = 1;  // of the last rope: 1 right, -1 left
+  float pull_ = 0;  // px/s
   int heightMarks_ = 1;
   bool ropeActive_ = false;
   bool boostDue_ = false;

@@ -60,6 +60,14 @@ SixBox* Box25::getBox(int column, int row) const {
   return grid_[column][row];
 }
 
+void Box25::visit(Canvas& canvas, const Placement& parent) const {
+  for (int kind = 0; kind < SixBox::kPieceKinds; ++kind) {
+    SixBox::drawOnly(static_cast<SixBox::Piece>(kind));
+    Node::visit(canvas, parent);
+  }
+  SixBox::drawOnly(std::nullopt);
+}
+
 // While the module is being built, a group's number is its index among the children.
 void Box25::addBoxes() {
   for (int column = 0; column < kSquares; ++column) {
@@ -86,7 +94,7 @@ void Box25::addMelon() {
   const int column = randomInt(0, kSquares - 1);
   const SixBox* square = getBox(column, randomInt(0, kSquares - 1));
   square->parent()
-      ->addChildAt(make<Sprite>("image/Six/six_melon.png"), square->position())
+      ->addChildAt(SixBox::makePiece(SixBox::Piece::Melon, "image/Six/six_melon.png"), square->position())
       ->setTag(kMelonTag);
 }
 

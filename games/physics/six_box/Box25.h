@@ -19,6 +19,8 @@ class Box25 : public Node {
   // The square that was built there, wherever it is now; none outside the grid.
   SixBox* getBox(int column, int row) const;
 
+  void visit(Canvas& canvas, const Placement& parent) const override;
+
  private:
   void addBoxes();
   int pickGroup(int column, int row) const;

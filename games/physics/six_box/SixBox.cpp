@@ -16,21 +16,40 @@ constexpr struct {
 } kBorders[] = {{kEdge, 90},    {kCorner, 0},   {kCorner, 90}, {kEdge, 270},
                 {kCorner, 270}, {kCorner, 180}, {kEdge, 0},    {kEdge, 180}};
 
+std::optional<SixBox::Piece> drawnPiece;
+
+class PieceSprite : public Sprite {
+ public:
+  PieceSprite(std::string_view picture, SixBox::Piece kind) : Sprite(picture), kind_(kind) {}
+
+  void visit(Canvas& canvas, const Placement& parent) const override {
+    if (!drawnPiece || *drawnPiece == kind_) Sprite::visit(canvas, parent);
+  }
+
+ private:
+  SixBox::Piece kind_;
+};
+
 }  // namespace
+
+Sprite* SixBox::makePiece(Piece kind, std::string_view picture) { return make<PieceSprite>(picture, kind); }
+
+void SixBox::drawOnly(std::optional<Piece> kind) { drawnPiece = kind; }
 
 SixBox::SixBox(int group) : group_(group) {
   setSize({kSide, kSide});
   setAnchor({0.5f, 0.5f});
-  face_ = addPiece(kFace);
-  overlay_ = addPiece(kOverlay);
+  face_ = addPiece(Piece::Face, kFace);
+  overlay_ = addPiece(Piece::Overlay, kOverlay);
   for (std::size_t i = 0; i < borders_.size(); ++i) {
-    borders_[i] = addPiece(kBorders[i].picture);
+    const Picture picture = kBorders[i].picture;
+    borders_[i] = addPiece(picture == kEdge ? Piece::Edge : Piece::Corner, picture);
     borders_[i]->setRotation(kBorders[i].rotation);
   }
 }
 
-Sprite* SixBox::addPiece(int picture) {
-  return addChildAt(make<Sprite>(format("image/Six/six_square_%d.png", picture)), size().centre());
+Sprite* SixBox::addPiece(Piece kind, int picture) {
+  return addChildAt(makePiece(kind, format("image/Six/six_square_%d.png", picture)), size().centre());
 }
 
 void SixBox::setColorIndex(const tagDataSixColors& colors) {

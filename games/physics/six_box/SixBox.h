@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/config/ConfigRecords.h"
 #include "engine/nodes/Sprite.h"
@@ -15,6 +16,15 @@ class SixBox : public Node {
   static constexpr Material kMaterial{.density = 0.3f, .restitution = 0, .friction = 0.8f};
 
   enum class E_BoxBorder { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Left, Right };
+  // The kinds of picture in a module, in the order in which it draws them.
+  enum class Piece { Face, Overlay, Edge, Corner, Melon };
+  static constexpr int kPieceKinds = 5;
+
+  // A picture of one kind, which is left out while a module draws the other kinds.
+  static Sprite* makePiece(Piece kind, std::string_view picture);
+  // Kind by kind, every kind of a whole module is one draw call instead of one a square. Squares do not
+  // overlap, so the picture stays the same. Nothing means all kinds.
+  static void drawOnly(std::optional<Piece> kind);
 
   explicit SixBox(int group);
 
@@ -23,7 +33,7 @@ class SixBox : public Node {
   void clearBorder(E_BoxBorder border);
 
  private:
-  Sprite* addPiece(int picture);
+  Sprite* addPiece(Piece kind, int picture);
 
   int group_;
   Sprite* face_;

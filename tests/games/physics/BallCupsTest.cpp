@@ -39,6 +39,7 @@ TEST_F(BallCupsTest, AimedPouringKeepsTheCupsGoingUntilTheyChangeColourAndIdlene
   fingerUp(windowCentre());
   ASSERT_TRUE(waitUntil([&] { return runHasEnded(); }, 60));
   expectResult();
+  review("cups-end");
 }
 
 TEST_F(BallCupsTest, TheShutHopperHoldsAllItsBallsAndEachLostBallCallsUpAReserve) {

@@ -16,6 +16,13 @@ class JellyGatesTest : public GameTest {
     return topGate().name() == "mode1" ? leftBar.x() / windowCentre().x : 1 - leftBar.rotation() / 90;
   }
 
+  // Of a sliding gate that has just come up.
+  float closingSeconds() {
+    const float before = howFarShut();
+    seconds(0.1f);
+    return 0.1f / (howFarShut() - before);
+  }
+
   void jumpWhenShutBy(float share) {
     ASSERT_TRUE(waitUntil([&] { return howFarShut() >= share; }));
     tap(windowCentre());
@@ -40,7 +47,13 @@ TEST_F(JellyGatesTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   tap(windowCentre());
   EXPECT_TRUE(standing());
   int passed = 0;
-  for (; (passed < 24 || topGate().name() != "mode2") && !HasFailure(); ++passed) passGate();
+  for (; (passed < 24 || topGate().name() != "mode2") && !HasFailure(); ++passed) {
+    // Every tenth gate from the tenth on is followed by three that shut faster and faster.
+    if (const int number = topGate().tag(); number % 10 >= 1 && number % 10 <= 3 && number > 10) {
+      EXPECT_NEAR(closingSeconds(), 0.9f - 0.1f * (number % 10), 0.01f) << "gate " << number;
+    }
+    passGate();
+  }
   ASSERT_TRUE(waitUntil([this] { return howFarShut() > 0.05f; }));
   review("jelly-middle");
   passGate();

@@ -1,4 +1,5 @@
 #include "core/config/DataConfig.h"
+#include "engine/render/Snapshot.h"
 #include "games/physics/six_box/SixGame.h"
 #include "tests/support/GameTest.h"
 
@@ -38,6 +39,7 @@ class SixBoxTest : public GameTest {
 TEST_F(SixBoxTest, TheHexagonSinksFallsOffAndGoesOnFromAWholeTowerAfterTheContinue) {
   begin("SixBox");
   review("six-start");
+  EXPECT_LT(countDrawCalls(), 40) << "each kind of picture of a module is one draw call, not one a square";
   const Vec2 home = hexagon()->worldPosition();
   for (int taps = 0; taps < 20 && hexagon(); ++taps) {
     if (taps == 6) review("six-middle");
