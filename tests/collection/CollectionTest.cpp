@@ -1,5 +1,6 @@
 // What holds for every game. A new one is covered by being in the table of keys.
 #include <cstdlib>
+#include <cstring>
 
 #include "app/GameTable.h"
 #include "core/config/DataConfig.h"
@@ -7,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Snapshot.h"
 #include "engine/time/Scheduler.h"
 #include "shell/play/LayerPause.h"
 #include "shell/play/ResurrectionLayer.h"
@@ -46,6 +48,12 @@ void describe(const Node& node, std::string& text) {
   for (const Node* child : node.children()) describe(*child, text);
 }
 
+// What no node says, such as a skeleton's pose or a particle's place, shows in the pixels.
+bool samePictures(const std::optional<Bitmap>& one, const std::optional<Bitmap>& other) {
+  return one && other && one->size() == other->size() &&
+         std::memcmp(one->data(), other->data(), one->width() * one->height() * sizeof(Pixel)) == 0;
+}
+
 class CollectionTest : public GameTest, public testing::WithParamInterface<std::string> {
  protected:
   // Spreads the themes and the languages over the games and their runs.
@@ -67,11 +75,23 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     return text;
   }
 
+  // The game as it shows under the pause window, which has a life of its own.
+  std::optional<Bitmap> pictureUnderPauseWindow() {
+    LayerPause* window = find<LayerPause>();
+    window->setVisible(false);
+    auto picture = snapshotStage(options.screen);
+    window->setVisible(true);
+    return picture;
+  }
+
+  int endingsShown() { return findAll<ResurrectionLayer>().size() + findAll<GameOverLayer>().size(); }
+
   // Through continues and new runs.
   void playAtRandom(int count) {
     for (int step = 0; step < count && !HasFailure(); ++step) {
       player_.act();
       steps(1);
+      ASSERT_LE(endingsShown(), 1) << "a result screen beside another, or beside a continue offer";
       if (step % 4 == 0 && runHasEnded()) seeTheEndingThrough();
     }
   }
@@ -81,7 +101,7 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     ASSERT_TRUE(waitUntil([this] { return continueIsOffered() || resultIsShown(); }));
     seconds(1.5f);
     if (!runHasEnded()) return;  // a last random tap took the offer as it appeared
-    ASSERT_EQ(findAll<ResurrectionLayer>().size() + findAll<GameOverLayer>().size(), 1u);
+    ASSERT_EQ(endingsShown(), 1);
     if (resultIsShown()) {
       begin(GetParam());
     } else {
@@ -145,13 +165,18 @@ TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
     playAtRandom(playFirst);
     ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
     const std::string paused = field();
+    const auto pausedPicture = pictureUnderPauseWindow();
     seconds(2);
     ASSERT_EQ(field(), paused);
+    ASSERT_TRUE(samePictures(pictureUnderPauseWindow(), pausedPicture))
+        << "something moves under the pause window";
     pressInPauseWindow(kResumeButton);
+    // Measured from after the window has gone, which changes the field by itself.
+    const std::string resumed = field();
     bool moved = false;
     for (int second = 0; second < 60 && !moved; ++second) {
       playAtRandom(kStepsPerSecond);
-      moved = field() != paused;
+      moved = field() != resumed;
     }
     EXPECT_TRUE(moved);
   }
