@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/action/Actions.h"
 #include "engine/time/Scheduler.h"
 #include "tests/support/StageTest.h"
@@ -50,6 +52,12 @@ TEST_F(NodeTest, ANodeMayRemoveItselfInsideAnyCallback) {
       [](Probe& probe, auto leave) {
         probe.listen({.began = [leave](const Touch&) { return leave(), true; }});
       },
+      [](Probe& probe, auto leave) { probe.listen({.ended = [leave](const Touch&) { leave(); }}); },
+      [](Probe& probe, auto leave) {
+        probe.listenToAllTouches({.ended = [leave](std::span<const Touch>) { leave(); }});
+      },
+      [](Probe& probe, auto leave) { probe.after(0, "once", leave); },
+      [](Probe&, auto leave) { stage().nextStep(leave); },
   };
   for (const Arrange& arrange : ways) {
     const int nodesBefore = Node::aliveCount();
@@ -78,6 +86,37 @@ TEST_F(NodeTest, TimersFireAfterTheirIntervalRepeatOnceMoreThanTheCountAndNeverD
   EXPECT_TRUE(elapsed.empty());
   seconds(2);
   EXPECT_THAT(elapsed, ElementsAre(0.1f, 0.1f, 0.1f));
+}
+
+TEST_F(NodeTest, ATimerMayBeCancelledAndAnotherAddedInsideItsCallback) {
+  node->every(0.1f, "first", [&] {
+    notes.push_back("first");
+    node->stopTimer("first");
+    node->every(0.1f, "second", note("second"), 1);
+  });
+  seconds(1);
+  EXPECT_THAT(notes, ElementsAre("first", "second", "second"));
+}
+
+TEST_F(NodeTest, StoppingAllActionsOrAllTimersLeavesTheOtherKindAndTheChildrenAlone) {
+  Node* child = node->addChild(make<Node>());
+  std::map<const Node*, int> ticks;
+  for (Node* each : {static_cast<Node*>(node), child}) {
+    each->run(moveBy(0.5f, {60, 0}));
+    each->every(0.3f, "tick", [&ticks, each] { ++ticks[each]; });
+  }
+  node->stopAllActions();
+  seconds(1);
+  EXPECT_EQ(node->x(), 0);
+  EXPECT_EQ(child->x(), 60);
+  EXPECT_EQ(ticks[node], 3);
+
+  node->stopAllTimers();
+  node->run(moveBy(0.5f, {60, 0}));
+  seconds(1);
+  EXPECT_EQ(node->x(), 60);
+  EXPECT_EQ(ticks[node], 3);
+  EXPECT_EQ(ticks[child], 6);
 }
 
 TEST_F(NodeTest, APauseHoldsOnlyWhatWasRunningAndEachPauserLiftsOnlyItsOwn) {
