@@ -166,7 +166,9 @@ TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
     ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
     const std::string paused = field();
     const auto pausedPicture = pictureUnderPauseWindow();
+    const std::size_t soundsBefore = sounds().size();
     seconds(2);
+    EXPECT_EQ(sounds().size(), soundsBefore) << "a sound under the pause window";
     ASSERT_EQ(field(), paused);
     ASSERT_TRUE(samePictures(pictureUnderPauseWindow(), pausedPicture))
         << "something moves under the pause window";
