@@ -13,9 +13,13 @@ class Probe : public Node {
  public:
   std::function<void()> onUpdate;
   std::function<void()> onCleanup;
+  float lastDt = 0;
 
  private:
-  void update(float) override { onUpdate(); }
+  void update(float dt) override {
+    lastDt = dt;
+    onUpdate();
+  }
   void cleanup() override {
     if (onCleanup) onCleanup();
   }
@@ -157,6 +161,44 @@ TEST_F(NodeTest, TouchesAreOffWhileASceneMovesIn) {
   tap({});
   EXPECT_THAT(notes, ElementsAre("tap"));
   EXPECT_EQ(scene().position(), Vec2());
+}
+
+TEST_F(NodeTest, TheTimeScaleSlowsUpdatesTimersAndActionsAlike) {
+  stage().setTimeScale(0.5f);
+  std::vector<float> elapsed;
+  int beats = 0;
+  node->every(0, "each step", [&](float time) { elapsed.push_back(time); });
+  node->every(0.1f, "beat", [&] { ++beats; });
+  node->onUpdate = [] {};
+  node->startUpdates();
+  node->run(moveBy(1, {60, 0}));
+  seconds(1);
+  EXPECT_FLOAT_EQ(node->lastDt, kStepSeconds / 2);
+  EXPECT_FLOAT_EQ(elapsed.back(), kStepSeconds / 2);
+  EXPECT_EQ(beats, 5);
+  EXPECT_FLOAT_EQ(node->x(), 30);
+}
+
+TEST_F(NodeTest, ChildrenComeInZThenInsertionOrderAndTagsFindTheFirstDirectOne) {
+  Node* behind = node->addChild(make<Node>(), -1, 7);
+  Node* later = node->addChild(make<Node>(), 2, 7);
+  Node* earlier = node->addChild(make<Node>(), 1);
+  Node* alsoTwo = node->addChild(make<Node>(), 2);
+  earlier->addChild(make<Node>(), 0, 8);
+  std::vector<Node*> order;
+  for (int index = 0; index < node->childCount(); ++index) order.push_back(node->childAt(index));
+  EXPECT_THAT(order, ElementsAre(behind, earlier, later, alsoTwo));
+  EXPECT_EQ(node->child(7), behind);
+  EXPECT_EQ(node->child(8), nullptr) << "a grandchild";
+  EXPECT_NE(alsoTwo->tag(), 0);
+  node->removeChild(9);
+  EXPECT_EQ(node->childCount(), 4);
+}
+
+TEST_F(NodeTest, RotationIsNeverFoldedIntoOneTurn) {
+  node->run(rotateBy(0.5f, -770));
+  seconds(1);
+  EXPECT_FLOAT_EQ(node->rotation(), -770);
 }
 
 TEST_F(NodeTest, BoxesFollowClockwiseRotationAndStayUprightUnderANegativeScale) {
