@@ -24,12 +24,11 @@ constexpr int kStepsBetweenBreaks = 1000;
 constexpr int kResumeButton = 200;
 constexpr int kQuitButton = 201;
 
-// All but the one that shows nothing and has no way out.
-std::vector<std::string> playableKeys() {
+constexpr const char* kWithoutAWayOut = "GunFu";  // a black screen: no score bar, no pause window
+
+std::vector<std::string> everyKey() {
   std::vector<std::string> keys;
-  for (const GameScene& row : gameTable()) {
-    if (row.key != "GunFu") keys.emplace_back(row.key);
-  }
+  for (const GameScene& row : gameTable()) keys.emplace_back(row.key);
   return keys;
 }
 
@@ -67,6 +66,8 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     player_ = RandomPlayer(run + 1);
     offers_ = 0;
   }
+
+  bool hasPauseWindow() const { return GetParam() != kWithoutAWayOut; }
 
   // Everything outside the score bar, in words.
   std::string field() {
@@ -131,7 +132,7 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
 
   // By turns under the pause window and in the background.
   void takeABreak() {
-    if (++breaks_ % 2) {
+    if (++breaks_ % 2 && hasPauseWindow()) {
       ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
       return pressInPauseWindow(kResumeButton);
     }
@@ -159,6 +160,7 @@ TEST_P(CollectionTest, TakesRandomPlayOnEveryScreen) {
 }
 
 TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
+  if (!hasPauseWindow()) GTEST_SKIP() << "it has no pause window";
   launchFor(1);
   begin(GetParam());
   for (int playFirst : {20, 70, 200}) {
@@ -185,6 +187,7 @@ TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
 }
 
 TEST_P(CollectionTest, LeavesNothingBehindWhenQuitAtAnyMoment) {
+  if (!hasPauseWindow()) GTEST_SKIP() << "it has no pause window";
   launchFor(2);
   const auto leftovers = [this] {
     emptyScene();
@@ -214,7 +217,7 @@ TEST_P(CollectionTest, GivesTheSameRunForTheSameSeed) {
   EXPECT_EQ(run(), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, CollectionTest, testing::ValuesIn(playableKeys()),
+INSTANTIATE_TEST_SUITE_P(Every, CollectionTest, testing::ValuesIn(everyKey()),
                          [](const auto& info) { return info.param; });
 
 using CatalogueTest = AppTest;
@@ -223,7 +226,7 @@ TEST_F(CatalogueTest, EveryListedGameHasASceneAnIconAndItsHelp) {
   launch();
   for (const tagDataGameMode& game : config().games()) {
     if (game.key == kComingSoonKey) continue;
-    EXPECT_THAT(playableKeys(), testing::Contains(game.key));
+    EXPECT_THAT(everyKey(), testing::Contains(game.key));
     EXPECT_TRUE(files().exists(game.iconPath)) << game.iconPath;
     EXPECT_TRUE(files().exists("theme/help/" + game.key + "_help_pic.png")) << game.key;
     for (const Bilingual& text : {game.name, game.help}) {
