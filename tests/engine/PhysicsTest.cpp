@@ -91,6 +91,30 @@ TEST_F(PhysicsTest, ABodySitsAtTheContentCentreAndFollowsScaledMovingAncestors) 
   EXPECT_NEAR(node->x(), 0, 0.01);
 }
 
+TEST_F(PhysicsTest, ABodyWithoutMassFallsAndBouncesAndGoesOnHiddenAndUnderAnotherParent) {
+  place(Shape::box({400, 100}), {0, -50})->dynamic = false;
+  const Ref<Node> ball = make<Node>();
+  attachBody(*ball, Shape::circle(20, {.restitution = 1}));
+  scene().addChildAt(ball.get(), {0, 300});
+  // Down, and up again from the box.
+  const auto bounced = [&] {
+    bool fell = false;
+    for (int step = 0; step < 2 * kStepsPerSecond; ++step) {
+      steps(1);
+      fell = fell || bodyOf(*ball)->velocity.y < 0;
+      if (fell && bodyOf(*ball)->velocity.y > 0) return ball->y() > 0;
+    }
+    return false;
+  };
+  EXPECT_TRUE(bounced());
+
+  ball->setVisible(false);
+  const Vec2 place = ball->worldPosition();
+  ball->detach();
+  scene().addChildAt(make<Node>(), {-100, 0})->addChildAt(ball.get(), place + Vec2(100, 0));
+  EXPECT_TRUE(bounced());
+}
+
 TEST_F(PhysicsTest, AHeldWorldStandsStill) {
   Body* ball = place(Shape::circle(20), {});
   scene().holdSimulation(true);
