@@ -211,10 +211,12 @@ TEST_P(CollectionTest, GivesTheSameRunForTheSameSeed) {
     launchFor(4);
     begin(GetParam());
     playAtRandom(600);
-    return field();
+    return std::pair(field(), snapshotStage(options.screen));
   };
-  const std::string first = run();
-  EXPECT_EQ(run(), first);
+  const auto [firstField, firstPicture] = run();
+  const auto [secondField, secondPicture] = run();
+  EXPECT_EQ(secondField, firstField);
+  EXPECT_TRUE(samePictures(secondPicture, firstPicture)) << "the same field, drawn otherwise";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, CollectionTest, testing::ValuesIn(everyKey()),
