@@ -95,6 +95,21 @@ TEST_F(Drawing, LaterAndHigherChildrenCoverTheRestAndNegativeZLiesBehindTheParen
   EXPECT_EQ(at(50, 50), kGreen);
 }
 
+TEST_F(Drawing, ASwappedPictureSetsTheSizeAndRectangleAndKeepsTintAndAnchor) {
+  Sprite* sprite = scene().addChildAt(make<Sprite>(quarters(), Rect(0, 0, 0, 20)), {100, 100});
+  EXPECT_EQ(sprite->size(), Size(0, 20));
+  sprite->setAnchor({0, 0});
+  sprite->setColor({255, 0, 0});
+  draw();
+  EXPECT_EQ(inkBox(), Rect()) << "a rectangle 0 wide shows nothing";
+
+  sprite->setPicture(writePicture("wide.png", Bitmap(20, 10, Pixel::of({kWhite, 255}))));
+  EXPECT_EQ(sprite->size(), Size(20, 10));
+  draw();
+  EXPECT_EQ(inkBox(), Rect(100, 100, 20, 10));
+  EXPECT_EQ(at(110, 105), kRed);
+}
+
 TEST_F(Drawing, OneTextureIsOneDrawCall) {
   const std::string picture = quarters();
   for (int i = 0; i < 50; ++i) scene().addChild(make<Sprite>(picture))->setOpacity(i + 1);
