@@ -195,7 +195,7 @@ TEST_P(CollectionTest, LeavesNothingBehindWhenQuitAtAnyMoment) {
     return std::pair(Node::aliveCount(), stage().scheduler().taskCount());
   };
   const auto before = leftovers();
-  for (int playFirst : {0, 45, 400}) {
+  for (int playFirst : {0, 12, 45, 150, 400, 1000}) {
     begin(GetParam());
     playAtRandom(playFirst);
     ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
