@@ -81,5 +81,7 @@ chmod +x "$scratch/bin/xdg-open"
 click 210 10
 expect "copied to the clipboard: I scored 12 in Marble Vane 5"
 eventually grep -qx "https://example.org/marblevane" "$scratch/opened"
-[ "$("$build/window_probe" --clipboard)" = "I scored 12 in Marble Vane 5" ] || fail "the clipboard lacks the sentence"
+# Another program asks the window for it, and may have to ask again on a slow machine.
+shared() { [ "$("$build/window_probe" --clipboard 2>/dev/null)" = "I scored 12 in Marble Vane 5" ]; }
+eventually shared
 leave
