@@ -115,6 +115,28 @@ TEST_F(PhysicsTest, ABodyWithoutMassFallsAndBouncesAndGoesOnHiddenAndUnderAnothe
   EXPECT_TRUE(bounced());
 }
 
+TEST_F(PhysicsTest, MasksChangeInPlay) {
+  place(Shape::box({400, 100}), {0, -50})->dynamic = false;
+  Body* caught = place(Shape::circle(20), {-100, 300}, {.collision = 0});
+  Body* passing = place(Shape::circle(20), {100, 300}, {.collision = 0});
+  seconds(0.1f);
+  caught->masks.collision = ~0;
+  seconds(1);
+  EXPECT_GT(caught->node()->y(), 0);
+  EXPECT_LT(passing->node()->y(), -100);
+}
+
+TEST_F(PhysicsTest, AnOffsetTurnsWithItsNode) {
+  Node* node = scene().addChildAt(make<Node>(), {100, 100});
+  Body* body = attachBody(*node, Shape::circle(5, kBodyMaterial, {50, 0}));
+  body->dynamic = false;
+  PhysicsWorld& world = worldOf(*node);
+  EXPECT_THAT(world.bodiesAt({150, 100}), ElementsAre(body));
+  node->setRotation(90);
+  EXPECT_TRUE(world.bodiesAt({150, 100}).empty());
+  EXPECT_THAT(world.bodiesAt({100, 50}), ElementsAre(body));
+}
+
 TEST_F(PhysicsTest, AHeldWorldStandsStill) {
   Body* ball = place(Shape::circle(20), {});
   scene().holdSimulation(true);
