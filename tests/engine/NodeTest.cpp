@@ -102,12 +102,14 @@ TEST_F(NodeTest, ATimerMayBeCancelledAndAnotherAddedInsideItsCallback) {
   EXPECT_THAT(notes, ElementsAre("first", "second", "second"));
 }
 
-TEST_F(NodeTest, StoppingAllActionsOrAllTimersLeavesTheOtherKindAndTheChildrenAlone) {
+TEST_F(NodeTest, StoppingAllActionsTimersOrListenersLeavesTheOtherKindsAndTheChildrenAlone) {
   Node* child = node->addChild(make<Node>());
   std::map<const Node*, int> ticks;
+  std::map<const Node*, int> touches;
   for (Node* each : {static_cast<Node*>(node), child}) {
     each->run(moveBy(0.5f, {60, 0}));
     each->every(0.3f, "tick", [&ticks, each] { ++ticks[each]; });
+    each->listen({.began = [&touches, each](const Touch&) { return ++touches[each], false; }});
   }
   node->stopAllActions();
   seconds(1);
@@ -121,6 +123,11 @@ TEST_F(NodeTest, StoppingAllActionsOrAllTimersLeavesTheOtherKindAndTheChildrenAl
   EXPECT_EQ(node->x(), 60);
   EXPECT_EQ(ticks[node], 3);
   EXPECT_EQ(ticks[child], 6);
+
+  node->stopListening();
+  tap({});
+  EXPECT_EQ(touches[node], 0);
+  EXPECT_EQ(touches[child], 1);
 }
 
 TEST_F(NodeTest, APauseHoldsOnlyWhatWasRunningAndEachPauserLiftsOnlyItsOwn) {
