@@ -11,7 +11,9 @@ fail() {
   exit 1
 }
 
-commands='frames 2
+# The physics game makes a world, whose library would greet on standard output.
+commands='start BasketBall
+frames 30
 start Stack
 tap 320 400
 nonsense
@@ -26,7 +28,7 @@ stats'
 while read -r answer; do
   [[ $answer == '{"ok":true'* || $answer == '{"ok":false,"error":"'* ]] || fail "not an answer: $answer"
 done <"$scratch/answers"
-grep -q '^{"ok":true,"started":true}$' "$scratch/answers" || fail "the game did not start"
+[ "$(grep -c '^{"ok":true,"started":true}$' "$scratch/answers")" = 2 ] || fail "the games did not start"
 grep -q '^{"ok":false,"error":"unknown command: nonsense"}$' "$scratch/answers" || fail "nonsense was taken"
 grep -q '^{"ok":true,"value":"night"}$' "$scratch/answers" || fail "--set was not written before start-up"
 grep -q '"problems":\[\]' "$scratch/answers" || fail "content is missing"
