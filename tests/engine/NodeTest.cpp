@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/action/Actions.h"
+#include "engine/scene/Layer.h"
 #include "engine/time/Scheduler.h"
 #include "tests/support/StageTest.h"
 
@@ -197,9 +198,22 @@ TEST_F(NodeTest, ChildrenComeInZThenInsertionOrderAndTagsFindTheFirstDirectOne) 
   EXPECT_THAT(order, ElementsAre(behind, earlier, later, alsoTwo));
   EXPECT_EQ(node->child(7), behind);
   EXPECT_EQ(node->child(8), nullptr) << "a grandchild";
+  later->setName("twin");
+  alsoTwo->setName("twin");
+  EXPECT_EQ(node->child("twin"), later);
   EXPECT_NE(alsoTwo->tag(), 0);
   node->removeChild(9);
   EXPECT_EQ(node->childCount(), 4);
+}
+
+TEST_F(NodeTest, ALayerFillsTheWindowFromItsLowerLeftAndTurnsAboutItsCentre) {
+  Layer* layer = scene().addChildAt(make<Layer>(), {10, 0});
+  EXPECT_EQ(layer->size(), windowSize());
+  EXPECT_EQ(make<Node>()->size(), Size());
+  layer->setScale(0.5f);
+  layer->setRotation(180);
+  EXPECT_LT(layer->localToWorld({0, 0}).distanceTo({10 + 480, 852}), 0.01);
+  EXPECT_LT(layer->localToWorld(windowCentre()).distanceTo({10 + 320, 568}), 0.01);
 }
 
 TEST_F(NodeTest, RotationIsNeverFoldedIntoOneTurn) {
