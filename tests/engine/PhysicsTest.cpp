@@ -1,4 +1,6 @@
 #include "engine/physics/PhysicsScene.h"
+
+#include <numbers>
 #include "tests/support/StageTest.h"
 
 namespace mv {
@@ -135,6 +137,32 @@ TEST_F(PhysicsTest, AnOffsetTurnsWithItsNode) {
   node->setRotation(90);
   EXPECT_TRUE(world.bodiesAt({150, 100}).empty());
   EXPECT_THAT(world.bodiesAt({100, 50}), ElementsAre(body));
+}
+
+TEST_F(PhysicsTest, ABodyMayIgnoreGravityAndSpinsNoFasterThanItsLimit) {
+  Body* floating = place(Shape::circle(20), {});
+  floating->feelsGravity = false;
+  floating->angularVelocity = 100;
+  floating->angularSpeedLimit = 2;
+  steps(1);  // a speed set from outside carries the first step: the library moves before it accelerates
+  EXPECT_NEAR(floating->angularVelocity, 2, 0.01);
+  const float turned = floating->node()->rotation();
+  seconds(1);
+  EXPECT_EQ(floating->node()->position(), Vec2());
+  EXPECT_NEAR(floating->node()->rotation() - turned, -2 * 180 / std::numbers::pi, 1) << "clockwise";
+}
+
+using ManualPhysicsTest = StageTest;
+
+TEST_F(ManualPhysicsTest, AWorldSteppedByTheGameMovesOnlyWhenStepped) {
+  stage().showScene(make<PhysicsScene>(Vec2(0, -1000), Stepping::ByTheGame));
+  steps(1);
+  Node* ball = scene().addChild(make<Node>());
+  attachBody(*ball, Shape::circle(10));
+  steps(10);
+  EXPECT_EQ(ball->y(), 0);
+  worldOf(*ball).step(1 / 180.f, 3);
+  EXPECT_LT(ball->y(), 0);
 }
 
 TEST_F(PhysicsTest, AHeldWorldStandsStill) {
