@@ -9,7 +9,14 @@ packages_in() {
 }
 
 as_root() {
-  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" = 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "Installing needs root: install sudo, or run this once as root." >&2
+    return 1
+  fi
 }
 
 # install_packages GROUP...: installs those that are missing, and touches nothing if none is.

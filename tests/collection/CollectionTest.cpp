@@ -1,5 +1,6 @@
 // What holds for every game. A new one is covered by being in the table of keys.
 #include <cstdlib>
+#include <cstring>
 
 #include "app/GameTable.h"
 #include "core/config/DataConfig.h"
@@ -7,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/Snapshot.h"
 #include "engine/time/Scheduler.h"
 #include "shell/play/LayerPause.h"
 #include "shell/play/ResurrectionLayer.h"
@@ -22,12 +24,11 @@ constexpr int kStepsBetweenBreaks = 1000;
 constexpr int kResumeButton = 200;
 constexpr int kQuitButton = 201;
 
-// All but the one that shows nothing and has no way out.
-std::vector<std::string> playableKeys() {
+constexpr const char* kWithoutAWayOut = "GunFu";  // a black screen: no score bar, no pause window
+
+std::vector<std::string> everyKey() {
   std::vector<std::string> keys;
-  for (const GameScene& row : gameTable()) {
-    if (row.key != "GunFu") keys.emplace_back(row.key);
-  }
+  for (const GameScene& row : gameTable()) keys.emplace_back(row.key);
   return keys;
 }
 
@@ -46,6 +47,12 @@ void describe(const Node& node, std::string& text) {
   for (const Node* child : node.children()) describe(*child, text);
 }
 
+// What no node says, such as a skeleton's pose or a particle's place, shows in the pixels.
+bool samePictures(const std::optional<Bitmap>& one, const std::optional<Bitmap>& other) {
+  return one && other && one->size() == other->size() &&
+         std::memcmp(one->data(), other->data(), one->width() * one->height() * sizeof(Pixel)) == 0;
+}
+
 class CollectionTest : public GameTest, public testing::WithParamInterface<std::string> {
  protected:
   // Spreads the themes and the languages over the games and their runs.
@@ -60,6 +67,8 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     offers_ = 0;
   }
 
+  bool hasPauseWindow() const { return GetParam() != kWithoutAWayOut; }
+
   // Everything outside the score bar, in words.
   std::string field() {
     std::string text;
@@ -67,11 +76,23 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     return text;
   }
 
+  // The game as it shows under the pause window, which has a life of its own.
+  std::optional<Bitmap> pictureUnderPauseWindow() {
+    LayerPause* window = find<LayerPause>();
+    window->setVisible(false);
+    auto picture = snapshotStage(options.screen);
+    window->setVisible(true);
+    return picture;
+  }
+
+  int endingsShown() { return findAll<ResurrectionLayer>().size() + findAll<GameOverLayer>().size(); }
+
   // Through continues and new runs.
   void playAtRandom(int count) {
     for (int step = 0; step < count && !HasFailure(); ++step) {
       player_.act();
       steps(1);
+      ASSERT_LE(endingsShown(), 1) << "a result screen beside another, or beside a continue offer";
       if (step % 4 == 0 && runHasEnded()) seeTheEndingThrough();
     }
   }
@@ -81,7 +102,7 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
     ASSERT_TRUE(waitUntil([this] { return continueIsOffered() || resultIsShown(); }));
     seconds(1.5f);
     if (!runHasEnded()) return;  // a last random tap took the offer as it appeared
-    ASSERT_EQ(findAll<ResurrectionLayer>().size() + findAll<GameOverLayer>().size(), 1u);
+    ASSERT_EQ(endingsShown(), 1);
     if (resultIsShown()) {
       begin(GetParam());
     } else {
@@ -111,7 +132,7 @@ class CollectionTest : public GameTest, public testing::WithParamInterface<std::
 
   // By turns under the pause window and in the background.
   void takeABreak() {
-    if (++breaks_ % 2) {
+    if (++breaks_ % 2 && hasPauseWindow()) {
       ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
       return pressInPauseWindow(kResumeButton);
     }
@@ -139,25 +160,34 @@ TEST_P(CollectionTest, TakesRandomPlayOnEveryScreen) {
 }
 
 TEST_P(CollectionTest, StandsStillUnderThePauseWindowAndGoesOnAfterwards) {
+  if (!hasPauseWindow()) GTEST_SKIP() << "it has no pause window";
   launchFor(1);
   begin(GetParam());
   for (int playFirst : {20, 70, 200}) {
     playAtRandom(playFirst);
     ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
     const std::string paused = field();
+    const auto pausedPicture = pictureUnderPauseWindow();
+    const std::size_t soundsBefore = sounds().size();
     seconds(2);
+    EXPECT_EQ(sounds().size(), soundsBefore) << "a sound under the pause window";
     ASSERT_EQ(field(), paused);
+    ASSERT_TRUE(samePictures(pictureUnderPauseWindow(), pausedPicture))
+        << "something moves under the pause window";
     pressInPauseWindow(kResumeButton);
+    // Measured from after the window has gone, which changes the field by itself.
+    const std::string resumed = field();
     bool moved = false;
     for (int second = 0; second < 60 && !moved; ++second) {
       playAtRandom(kStepsPerSecond);
-      moved = field() != paused;
+      moved = field() != resumed;
     }
     EXPECT_TRUE(moved);
   }
 }
 
 TEST_P(CollectionTest, LeavesNothingBehindWhenQuitAtAnyMoment) {
+  if (!hasPauseWindow()) GTEST_SKIP() << "it has no pause window";
   launchFor(2);
   const auto leftovers = [this] {
     emptyScene();
@@ -165,7 +195,7 @@ TEST_P(CollectionTest, LeavesNothingBehindWhenQuitAtAnyMoment) {
     return std::pair(Node::aliveCount(), stage().scheduler().taskCount());
   };
   const auto before = leftovers();
-  for (int playFirst : {0, 45, 400}) {
+  for (int playFirst : {0, 12, 45, 150, 400, 1000}) {
     begin(GetParam());
     playAtRandom(playFirst);
     ASSERT_NO_FATAL_FAILURE(pauseInMidRun());
@@ -181,13 +211,15 @@ TEST_P(CollectionTest, GivesTheSameRunForTheSameSeed) {
     launchFor(4);
     begin(GetParam());
     playAtRandom(600);
-    return field();
+    return std::pair(field(), snapshotStage(options.screen));
   };
-  const std::string first = run();
-  EXPECT_EQ(run(), first);
+  const auto [firstField, firstPicture] = run();
+  const auto [secondField, secondPicture] = run();
+  EXPECT_EQ(secondField, firstField);
+  EXPECT_TRUE(samePictures(secondPicture, firstPicture)) << "the same field, drawn otherwise";
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, CollectionTest, testing::ValuesIn(playableKeys()),
+INSTANTIATE_TEST_SUITE_P(Every, CollectionTest, testing::ValuesIn(everyKey()),
                          [](const auto& info) { return info.param; });
 
 using CatalogueTest = AppTest;
@@ -196,7 +228,7 @@ TEST_F(CatalogueTest, EveryListedGameHasASceneAnIconAndItsHelp) {
   launch();
   for (const tagDataGameMode& game : config().games()) {
     if (game.key == kComingSoonKey) continue;
-    EXPECT_THAT(playableKeys(), testing::Contains(game.key));
+    EXPECT_THAT(everyKey(), testing::Contains(game.key));
     EXPECT_TRUE(files().exists(game.iconPath)) << game.iconPath;
     EXPECT_TRUE(files().exists("theme/help/" + game.key + "_help_pic.png")) << game.key;
     for (const Bilingual& text : {game.name, game.help}) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/action/Actions.h"
 #include "tests/support/StageTest.h"
 
@@ -60,6 +62,66 @@ TEST_F(ActionTest, AGroupLastsAsLongAsItsLongestMemberAndRepeatsLoseNoTime) {
   EXPECT_EQ(node->opacity(), 0);
   seconds(9.5f);
   EXPECT_NEAR(node->rotation(), 1000, 0.01);
+}
+
+TEST_F(ActionTest, EasesFollowTheirCurvesAndNest) {
+  using Wrap = Action (*)(Action);
+  const struct {
+    Wrap wrap;
+    double halfway;
+  } cases[] = {
+      {[](Action a) { return easeIn(3, a); }, 0.125},
+      {[](Action a) { return easeOut(2, a); }, std::sqrt(0.5)},
+      {easeSineIn, 1 - std::sqrt(0.5)},
+      {easeSineOut, std::sqrt(0.5)},
+      {easeQuadIn, 0.25},
+      {easeQuadOut, 0.75},
+      {easeExpoOut, 1 - 1 / 32.},
+      {easeBackIn, 0.25 * (2.70158 * 0.5 - 1.70158)},
+      {easeBackOut, 1 + 0.25 * (1.70158 - 2.70158 * 0.5)},
+      {[](Action a) { return easeBackOut(easeQuadIn(a)); },
+       std::pow(1 + 0.25 * (1.70158 - 2.70158 * 0.5), 2)},
+  };
+  for (const auto& [wrap, halfway] : cases) {
+    node->setPosition({});
+    node->run(wrap(moveBy(1, {1000, 0})));
+    seconds(0.5f);
+    EXPECT_NEAR(node->x(), 1000 * halfway, 0.5) << halfway;
+    seconds(0.5f);
+    EXPECT_EQ(node->x(), 1000);
+  }
+}
+
+TEST_F(ActionTest, FadesAndTintsStartFromWhereTheNodeIsAndAJumpIsAParabola) {
+  node->setOpacity(100);
+  node->setColor({255, 0, 255});
+  node->run(fadeIn(1));
+  node->run(tintTo(1, {255, 255, 0}));
+  node->run(jumpBy(1, {100, 0}, 50));
+  seconds(0.25f);
+  EXPECT_NEAR(node->y(), 50 * 0.75, 0.5);
+  seconds(0.25f);
+  EXPECT_NEAR(node->opacity(), 100 + 155 / 2, 1);
+  EXPECT_NEAR(node->color().g, 128, 1);
+  EXPECT_NEAR(node->color().b, 128, 1);
+  EXPECT_NEAR(node->position().x, 50, 0.01);
+  EXPECT_NEAR(node->position().y, 50, 0.01);
+  seconds(0.5f);
+  EXPECT_EQ(node->position(), Vec2(100, 0));
+}
+
+TEST_F(ActionTest, ZeroDurationsAreDoneInOneStepAndOneActionServesTwoNodes) {
+  const Action instant = sequence(moveBy(0, {10, 0}), fadeTo(0, 20), rotateBy(0, 30), delay(0), note("done"));
+  Node* other = scene().addChild(make<Node>());
+  node->run(instant);
+  other->run(instant);
+  steps(1);
+  for (const Node* each : {node, other}) {
+    EXPECT_EQ(each->x(), 10);
+    EXPECT_EQ(each->opacity(), 20);
+    EXPECT_EQ(each->rotation(), 30);
+  }
+  EXPECT_THAT(notes, ElementsAre("done", "done"));
 }
 
 TEST_F(ActionTest, AnOvershootingEaseDoesNotEndItsSequenceEarly) {

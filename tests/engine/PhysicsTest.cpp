@@ -1,4 +1,6 @@
 #include "engine/physics/PhysicsScene.h"
+
+#include <numbers>
 #include "tests/support/StageTest.h"
 
 namespace mv {
@@ -89,6 +91,78 @@ TEST_F(PhysicsTest, ABodySitsAtTheContentCentreAndFollowsScaledMovingAncestors) 
   seconds(0.5f);
   EXPECT_NEAR(node->worldPosition().y, -500, 20);
   EXPECT_NEAR(node->x(), 0, 0.01);
+}
+
+TEST_F(PhysicsTest, ABodyWithoutMassFallsAndBouncesAndGoesOnHiddenAndUnderAnotherParent) {
+  place(Shape::box({400, 100}), {0, -50})->dynamic = false;
+  const Ref<Node> ball = make<Node>();
+  attachBody(*ball, Shape::circle(20, {.restitution = 1}));
+  scene().addChildAt(ball.get(), {0, 300});
+  // Down, and up again from the box.
+  const auto bounced = [&] {
+    bool fell = false;
+    for (int step = 0; step < 2 * kStepsPerSecond; ++step) {
+      steps(1);
+      fell = fell || bodyOf(*ball)->velocity.y < 0;
+      if (fell && bodyOf(*ball)->velocity.y > 0) return ball->y() > 0;
+    }
+    return false;
+  };
+  EXPECT_TRUE(bounced());
+
+  ball->setVisible(false);
+  const Vec2 place = ball->worldPosition();
+  ball->detach();
+  scene().addChildAt(make<Node>(), {-100, 0})->addChildAt(ball.get(), place + Vec2(100, 0));
+  EXPECT_TRUE(bounced());
+}
+
+TEST_F(PhysicsTest, MasksChangeInPlay) {
+  place(Shape::box({400, 100}), {0, -50})->dynamic = false;
+  Body* caught = place(Shape::circle(20), {-100, 300}, {.collision = 0});
+  Body* passing = place(Shape::circle(20), {100, 300}, {.collision = 0});
+  seconds(0.1f);
+  caught->masks.collision = ~0;
+  seconds(1);
+  EXPECT_GT(caught->node()->y(), 0);
+  EXPECT_LT(passing->node()->y(), -100);
+}
+
+TEST_F(PhysicsTest, AnOffsetTurnsWithItsNode) {
+  Node* node = scene().addChildAt(make<Node>(), {100, 100});
+  Body* body = attachBody(*node, Shape::circle(5, kBodyMaterial, {50, 0}));
+  body->dynamic = false;
+  PhysicsWorld& world = worldOf(*node);
+  EXPECT_THAT(world.bodiesAt({150, 100}), ElementsAre(body));
+  node->setRotation(90);
+  EXPECT_TRUE(world.bodiesAt({150, 100}).empty());
+  EXPECT_THAT(world.bodiesAt({100, 50}), ElementsAre(body));
+}
+
+TEST_F(PhysicsTest, ABodyMayIgnoreGravityAndSpinsNoFasterThanItsLimit) {
+  Body* floating = place(Shape::circle(20), {});
+  floating->feelsGravity = false;
+  floating->angularVelocity = 100;
+  floating->angularSpeedLimit = 2;
+  steps(1);  // a speed set from outside carries the first step: the library moves before it accelerates
+  EXPECT_NEAR(floating->angularVelocity, 2, 0.01);
+  const float turned = floating->node()->rotation();
+  seconds(1);
+  EXPECT_EQ(floating->node()->position(), Vec2());
+  EXPECT_NEAR(floating->node()->rotation() - turned, -2 * 180 / std::numbers::pi, 1) << "clockwise";
+}
+
+using ManualPhysicsTest = StageTest;
+
+TEST_F(ManualPhysicsTest, AWorldSteppedByTheGameMovesOnlyWhenStepped) {
+  stage().showScene(make<PhysicsScene>(Vec2(0, -1000), Stepping::ByTheGame));
+  steps(1);
+  Node* ball = scene().addChild(make<Node>());
+  attachBody(*ball, Shape::circle(10));
+  steps(10);
+  EXPECT_EQ(ball->y(), 0);
+  worldOf(*ball).step(1 / 180.f, 3);
+  EXPECT_LT(ball->y(), 0);
 }
 
 TEST_F(PhysicsTest, AHeldWorldStandsStill) {

@@ -61,6 +61,55 @@ TEST_F(Drawing, FlipsRectanglesAndSizesDoNotStretchThePicture) {
   EXPECT_EQ(at(140, 100), kRed);
 }
 
+TEST_F(Drawing, ChildrenTakeTheirParentsVisibilityButItsOpacityAndColourOnlyOnRequest) {
+  Node* parent = scene().addChild(make<ColorLayer>(kWhite, 255, Size(20, 20)));
+  parent->addChildAt(make<ColorLayer>(kWhite, 255, Size(20, 20)), {100, 0});
+  parent->setOpacity(0);
+  parent->setColor(kRed);
+  draw();
+  EXPECT_EQ(at(10, 10), kBlack);
+  EXPECT_EQ(at(110, 10), kWhite);
+
+  parent->setPassesOpacity(true);
+  parent->setPassesColor(true);
+  parent->setOpacity(128);
+  draw();
+  EXPECT_THAT(at(110, 10), IsAbout(Color(128, 0, 0)));
+
+  parent->setOpacity(255);
+  parent->setVisible(false);
+  draw();
+  EXPECT_EQ(at(110, 10), kBlack);
+}
+
+TEST_F(Drawing, LaterAndHigherChildrenCoverTheRestAndNegativeZLiesBehindTheParent) {
+  Node* parent = scene().addChild(make<ColorLayer>(kRed, 255, Size(40, 40)));
+  parent->addChild(make<ColorLayer>(kGreen, 255, Size(60, 60)), -1);
+  parent->addChild(make<ColorLayer>(kBlue, 255, Size(30, 30)), 2);
+  parent->addChild(make<ColorLayer>(kWhite, 255, Size(30, 30)), 1);
+  parent->addChild(make<ColorLayer>(kGreen, 255, Size(10, 10)), 2);
+  draw();
+  EXPECT_EQ(at(5, 5), kGreen);
+  EXPECT_EQ(at(15, 15), kBlue);
+  EXPECT_EQ(at(35, 35), kRed);
+  EXPECT_EQ(at(50, 50), kGreen);
+}
+
+TEST_F(Drawing, ASwappedPictureSetsTheSizeAndRectangleAndKeepsTintAndAnchor) {
+  Sprite* sprite = scene().addChildAt(make<Sprite>(quarters(), Rect(0, 0, 0, 20)), {100, 100});
+  EXPECT_EQ(sprite->size(), Size(0, 20));
+  sprite->setAnchor({0, 0});
+  sprite->setColor({255, 0, 0});
+  draw();
+  EXPECT_EQ(inkBox(), Rect()) << "a rectangle 0 wide shows nothing";
+
+  sprite->setPicture(writePicture("wide.png", Bitmap(20, 10, Pixel::of({kWhite, 255}))));
+  EXPECT_EQ(sprite->size(), Size(20, 10));
+  draw();
+  EXPECT_EQ(inkBox(), Rect(100, 100, 20, 10));
+  EXPECT_EQ(at(110, 105), kRed);
+}
+
 TEST_F(Drawing, OneTextureIsOneDrawCall) {
   const std::string picture = quarters();
   for (int i = 0; i < 50; ++i) scene().addChild(make<Sprite>(picture))->setOpacity(i + 1);

@@ -31,7 +31,7 @@ refuses "no assets" "$scratch/marblevane"
 open_display
 refuses "no OpenGL" env LIBGL_DRIVERS_PATH=/absent "$build/marblevane"
 
-launch env LC_ALL= LC_MESSAGES=zh_CN.UTF-8 "$build/window_probe"
+launch env LC_ALL= LC_MESSAGES=zh_CN.UTF-8 PATH="$scratch/bin:$PATH" "$build/window_probe"
 expect "running in zh"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((HEIGHT <= 800 && WIDTH < HEIGHT)) || fail "the window is $WIDTH x $HEIGHT"
@@ -73,4 +73,15 @@ expect "foreground"
 expect "video 0"
 click 210 560
 expect "video 1"
+
+# Links go to the desktop's opener, which here only notes them.
+mkdir "$scratch/bin"
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$scratch/opened" >"$scratch/bin/xdg-open"
+chmod +x "$scratch/bin/xdg-open"
+click 210 10
+expect "copied to the clipboard: I scored 12 in Marble Vane 5"
+eventually grep -qx "https://example.org/marblevane" "$scratch/opened"
+# Another program asks the window for it, and may have to ask again on a slow machine.
+shared() { [ "$("$build/window_probe" --clipboard 2>/dev/null)" = "I scored 12 in Marble Vane 5" ]; }
+eventually shared
 leave
