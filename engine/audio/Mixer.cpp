@@ -32,6 +32,7 @@ void reportUnreadable(const std::string& path) { reportProblem("unreadable sound
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
+  SDL_HasSSE();  // settles the processor's features before the sound thread can race a picture's to them
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

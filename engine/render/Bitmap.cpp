@@ -14,8 +14,6 @@ bool isSensible(Size size) {
   return std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= kLongestSide;
 }
 
-void loadCodecsOnce() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
-
 std::uint32_t bigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
   for (const unsigned char byte : bytes) value = value << 8 | byte;
@@ -23,7 +21,7 @@ std::uint32_t bigEndian(std::string_view bytes) {
 }
 
 Surface viewOf(const Bitmap& bitmap) {
-  loadCodecsOnce();
+  Bitmap::prepareDecoding();
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(),
                                                     bitmap.height(), 32, bitmap.width() * sizeof(Pixel),
                                                     SDL_PIXELFORMAT_RGBA32));
@@ -51,8 +49,14 @@ Bitmap toBitmap(const Surface& surface) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(width * height, fill) {}
 
+void Bitmap::prepareDecoding() {
+  // SDL works out the processor's features on first use, without a lock. A picture converted on one
+  // thread while a sound is first decoded on another can leave the sound decoder broken for good.
+  [[maybe_unused]] static const bool prepared = (SDL_HasSSE(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0);
+}
+
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
-  loadCodecsOnce();
+  prepareDecoding();
   const auto declared = pngSize(bytes);
   if (bytes.empty() || (declared && !isSensible(*declared))) return std::nullopt;
   const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));

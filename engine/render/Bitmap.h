@@ -31,8 +31,9 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  // Whatever format the bytes are in. Safe on any thread.
+  // Whatever format the bytes are in. Safe on any thread once `prepareDecoding` has run on the main one.
   static std::optional<Bitmap> decode(std::string_view bytes);
+  static void prepareDecoding();
   // From the first `kPngHeaderBytes` of a PNG file; nothing for any other format.
   static constexpr int kPngHeaderBytes = 24;
   static std::optional<Size> pngSize(std::string_view bytes);

@@ -24,7 +24,9 @@ std::size_t Texture::byteCount() const {
 Color Texture::firstPixel() const { return pixels()->at(0, 0).color(); }
 
 void Texture::prefetch() const {
-  if (!prefetch_) prefetch_ = std::make_shared<Prefetch>(std::async(std::launch::async, *source_));
+  if (prefetch_) return;
+  Bitmap::prepareDecoding();
+  prefetch_ = std::make_shared<Prefetch>(std::async(std::launch::async, *source_));
 }
 
 std::shared_ptr<const Bitmap> Texture::pixels() const {
