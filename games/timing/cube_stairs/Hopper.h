@@ -16,7 +16,6 @@ class Hopper : public Sprite {
 
  private:
   Vec2 startPoint_;
-  Skeleton* figure_;
   Sprite* shadow_;
 };
 
