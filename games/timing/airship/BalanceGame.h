@@ -18,6 +18,7 @@ class BalanceGame : public GameLayer {
   void overCallfun() { showResult(); }
 
  private:
+  void infoData();
   void loadEffect();
   void infoBg();
   void setBalanceAction();

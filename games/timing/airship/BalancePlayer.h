@@ -39,6 +39,7 @@ class BalancePlayer : public Node {
   // The rider's movements carry no frame events of their own, so these have nothing to do.
   void lightNingOver() {}
   void setPlayerData() {}
+  void setScore() {}
 
  private:
   // The values are the rider's movements.
