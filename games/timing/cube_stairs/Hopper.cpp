@@ -6,14 +6,14 @@
 namespace mv::cube_stairs {
 namespace {
 constexpr int kHoverTag = 1;
-constexpr int kIdle = 0;  // the movement
+enum Movement { kIdle, kFalling };
 }  // namespace
 
 Hopper::Hopper(Vec2 startPoint) : Sprite("image/Qubes/Qubes_role_3.png"), startPoint_(startPoint) {
   setAnchor({0.5f, 0});
   setOpacity(0);
   setPosition(startPoint);
-  addChildAt(makeSkeleton("mengbaoxiashan_zhayan", kIdle), localBox().centre(), 1);
+  figure_ = addChildAt(makeSkeleton("mengbaoxiashan_zhayan", kIdle), localBox().centre(), 1);
   shadow_ = addShadow(*this, 1);
   run(goodsAction(), kHoverTag);
 }
@@ -29,6 +29,7 @@ void Hopper::setOff() {
 void Hopper::fall() {
   stopAllActions();
   run(moveBy(1, {0, -windowHeight()}));
+  figure_->play(kFalling);
   shadow_->setVisible(false);
 }
 

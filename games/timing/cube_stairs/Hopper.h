@@ -16,6 +16,7 @@ class Hopper : public Sprite {
 
  private:
   Vec2 startPoint_;
+  Skeleton* figure_;
   Sprite* shadow_;
 };
 
