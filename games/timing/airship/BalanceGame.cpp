@@ -27,6 +27,7 @@ constexpr Ending kEnding{.continueFrom = Ending::kNever, .state = RunState::Fail
 Scene* BalanceGame::createScene() { return Scene::holding(make<BalanceGame>()); }
 
 BalanceGame::BalanceGame() : GameLayer(kEnding) {
+  infoData();
   loadEffect();
   infoBg();
   listen({.began =
@@ -38,6 +39,13 @@ BalanceGame::BalanceGame() : GameLayer(kEnding) {
           .swallows = false});
   setBalanceAction();
   startUpdates();
+}
+
+void BalanceGame::infoData() {
+  speedFactor_ = 1;
+  pieces_ = {};
+  balancedCut_ = false;
+  over_ = false;
 }
 
 void BalanceGame::loadEffect() {
@@ -53,7 +61,7 @@ void BalanceGame::infoBg() {
   Sprite* floor = addChildAt(makeFloor(), {0, floorLine_});
   addPlants(*floor, floor->height());
   Sprite* gear = addChildAt(makeSprite("image/Balance/balance_chilun.png", {0.5f, 0}), {middle, floorLine_});
-  addScoreBar();
+  addScoreBar().refreshCoin();
   addChildAt(make<Sprite>("image/Balance/Balance_Cut.png"), {middle, 0.75f * windowHeight() - 50});
   bar_ = addChildAt(make<Sprite>(kBarPicture), {middle, windowHeight() * 2 / 3}, kBarZ);
   airship_ = addChildAt(make<BalancePlayer>(), gear->box().centre(), kAirshipZ);

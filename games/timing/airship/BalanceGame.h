@@ -15,8 +15,10 @@ class BalanceGame : public GameLayer {
 
   // Back to the first speed and empty pans. This game offers no continue, so nothing calls it.
   void revive();
+  void overCallfun() { showResult(); }
 
  private:
+  void infoData();
   void loadEffect();
   void infoBg();
   void setBalanceAction();

@@ -36,6 +36,10 @@ class BalancePlayer : public Node {
 
   // "leftOver" and "rightOver" have the rider topple at the next step.
   void onFrameEvent(std::string_view name);
+  // The rider's movements carry no frame events of their own, so these have nothing to do.
+  void lightNingOver() {}
+  void setPlayerData() {}
+  void setScore() {}
 
  private:
   // The values are the rider's movements.

@@ -34,7 +34,7 @@ void Tilt::load(float totalExcess, float landedExcess) {
 }
 
 void Tilt::pushTowardsLevel() {
-  if (angle <= kLevelWithin || angle >= 360 - kLevelWithin) return;
+  if (angle <= kLevelWithin || angle >= 360 - kLevelWithin || angle == 180) return;
   const float way = angle < 180 ? -1 : 1;
   torque = way * kDrivingTorque;
   angularSpeed += way * kRightingKick;

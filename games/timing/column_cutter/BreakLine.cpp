@@ -31,6 +31,7 @@ BreakLine* BreakLine::createAfter(E_LineType lastLineType) {
 
 BreakLine::BreakLine(E_LineType type, float length) : lineType_(type) {
   setAnchor({0.5f, 1});
+  setTexName(kPictures[static_cast<int>(type)]);
   setPicture(getTexName());
   setLength(length);
   if (type == Flipping) setDoubleAction();
@@ -39,11 +40,10 @@ BreakLine::BreakLine(E_LineType type, float length) : lineType_(type) {
 void BreakLine::setLineType(E_LineType type) {
   const float length = height();
   lineType_ = type;
+  setTexName(kPictures[static_cast<int>(type)]);
   setPicture(getTexName());
   setLength(length);
 }
-
-const char* BreakLine::getTexName() const { return kPictures[static_cast<int>(lineType_)]; }
 
 BreakLine::E_LineType BreakLine::faceTowards(Side side) const {
   if (lineType_ != Flipping) return lineType_;

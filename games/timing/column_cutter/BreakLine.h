@@ -18,9 +18,11 @@ class BreakLine : public Sprite {
   static BreakLine* createAfter(E_LineType lastLineType);
   BreakLine(E_LineType type, float length);
 
-  E_LineType getLineType() const { return lineType_; }
-  void setLineType(E_LineType type);  // the picture changes with it, the length stays
-  const char* getTexName() const;
+  virtual E_LineType getLineType() const { return lineType_; }
+  virtual void setLineType(E_LineType type);  // the picture changes with it, the length stays
+  // The picture that it shows a cut-out of.
+  virtual const std::string& getTexName() const { return texName_; }
+  virtual void setTexName(std::string picture) { texName_ = std::move(picture); }
 
   // What a dash from that side would meet at this moment: never `Flipping`.
   E_LineType faceTowards(Side side) const;
@@ -33,6 +35,7 @@ class BreakLine : public Sprite {
   void setLength(float length);
 
   E_LineType lineType_;
+  std::string texName_;
 };
 
 }  // namespace mv::column_cutter

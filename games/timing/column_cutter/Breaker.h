@@ -8,10 +8,23 @@ namespace mv::column_cutter {
 
 class Breaker : public Node {
  public:
+  using E_BreakerState = Side;
+  enum class E_BreakerDirection { SlidingLeft, SlidingRight, Still };
+
   Breaker();
 
-  Side getBreakerState() const { return breakerState_; }
-  bool getBreakTurn() const { return breakTurn_; }  // whether a tap may dash
+  // The side of the column that he is on.
+  virtual E_BreakerState getBreakerState() const { return breakerState_; }
+  virtual void setBreakerState(E_BreakerState side) { breakerState_ = side; }
+  // The way that he glides, which is that of his speed. Setting it keeps the speed: none stays none.
+  virtual E_BreakerDirection getBreakerDirection() const;
+  virtual void setBreakerDirection(E_BreakerDirection direction);
+  // Whether a tap may dash.
+  virtual bool getBreakTurn() const { return breakTurn_; }
+  virtual void setBreakTurn(bool canDash) { breakTurn_ = canDash; }
+
+  // Starts a glide of 160 px, which slows to a stop in 0.8 s.
+  void setDirection(E_BreakerDirection direction);
 
   // These are points of the window.
   Vec2 impactPoint() const;  // where a dash would meet the column now
@@ -24,7 +37,7 @@ class Breaker : public Node {
   void crossAt(Vec2 impact);
   void reboundFrom(Vec2 impact);
 
-  void updateData();  // one step
+  void updateData(float /*unused*/ = 0);  // one step
 
   void die() { picture_->setVisible(false); }
   void revive();
@@ -35,6 +48,7 @@ class Breaker : public Node {
   Sprite* picture_;
   Side breakerState_ = Side::Left;
   bool breakTurn_ = true;
+  float tilt_;            // degrees from upright, in a dash
   float slideSpeed_ = 0;  // px/s, rightwards
 };
 

@@ -10,16 +10,17 @@ constexpr float kFillSeconds = 0.2f;
 constexpr float kSecondsBetweenRows = 0.04f;
 }  // namespace
 
-Block::Block(int stage) : Sprite(themed("image/Qubes/%s/Qubes_block_2_1.png")) {
-  if (stage == kWithObstacle) carry(createPolka(), kObstacle);
+Block::Block(int stage, const std::string& obstaclePicture)
+    : Sprite(themed("image/Qubes/%s/Qubes_block_2_1.png")) {
+  if (stage == kWithObstacle) carry(createPolka(obstaclePicture), kObstacle);
   if (stage == kHole) {
     setOpacity(0);
     setScale(kHoleScale);
   }
 }
 
-Sprite* Block::createPolka() {
-  Sprite* obstacle = make<Sprite>(themed("image/Qubes/%s/Qubes_obstacle_1.png"));
+Sprite* Block::createPolka(const std::string& picture) {
+  Sprite* obstacle = make<Sprite>(picture);
   obstacle->setFlippedX(randomInt(1, 2) == 1);
   return obstacle;
 }

@@ -10,7 +10,7 @@ enum Item { kStar = 1, kOrange = 2, kWatermelon = 3, kObstacle = 9 };
 
 class Block : public Sprite {
  public:
-  explicit Block(int stage);
+  Block(int stage, const std::string& obstaclePicture);
 
   bool isSolid() const { return opacity() != 0; }
   Vec2 standingPoint() const { return {width() / 2, height() * 2 / 3}; }
@@ -23,7 +23,7 @@ class Block : public Sprite {
   static Action boxShowAction(int index);
 
  private:
-  static Sprite* createPolka();
+  static Sprite* createPolka(const std::string& picture);
 };
 
 }  // namespace mv::cube_stairs

@@ -20,12 +20,15 @@ constexpr Ending kEnding{.continueFrom = 20, .offerZ = 200, .state = RunState::F
 
 Scene* FailGame::createScene() { return Scene::holding(make<FailGame>()); }
 
-FailGame::FailGame() : GameLayer(kEnding), bestHops_(store().integer(kRecordKey)) {
+FailGame::FailGame() : GameLayer(kEnding) {
   loadEffect();
+  setColorData();
+  setGameColor();
   addChild(CloudLayer::create());
   addScoreBar();
+  bestHops_ = store().integer(kRecordKey);
   worldNode_ = addChild(make<Node>());
-  staircase_ = worldNode_->addChild(make<Staircase>());
+  staircase_ = worldNode_->addChild(make<Staircase>(obstaclePicture_));
   addPlayer(0);
   listen({.began =
               [this](const Touch&) {
@@ -40,6 +43,17 @@ void FailGame::loadEffect() {
   useSkeleton("image/Qubes/chengzi_guang/chengzi_guang.ExportJson");
   useSkeleton("image/Qubes/xigua_shanguang/xigua_shanguang.ExportJson");
   useSkeleton("image/Qubes/mengbaoxiashan_zhayan.ExportJson");
+}
+
+void FailGame::setColorData() {
+  colourTable_ = {{{{165, 231, 177}, {254, 130, 92}},
+                   {{153, 220, 243}, {255, 255, 255}},
+                   {{249, 218, 127}, {255, 179, 57}}}};
+}
+
+void FailGame::setGameColor() {
+  gameColour_ = colourTable_[randomInt(0, 2)];
+  obstaclePicture_ = themed("image/Qubes/%s/Qubes_obstacle_1.png");
 }
 
 void FailGame::addPlayer(float raisedBy) {

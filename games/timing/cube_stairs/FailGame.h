@@ -2,6 +2,9 @@
 // edges.
 #pragma once
 
+#include <array>
+#include <utility>
+
 #include "games/timing/cube_stairs/Hopper.h"
 #include "games/timing/cube_stairs/Staircase.h"
 #include "shell/play/GameLayer.h"
@@ -29,6 +32,9 @@ class FailGame : public GameLayer {
   };
 
   void loadEffect();
+  // Three pairs of colours, one of which a run draws. Nothing is tinted with it.
+  void setColorData();
+  void setGameColor();
   void addPlayer(float raisedBy);
   void onTouch();
   void update(float dt) override;
@@ -43,6 +49,9 @@ class FailGame : public GameLayer {
   void gameOver();
   void recoveryGame();
 
+  std::array<std::pair<Color, Color>, 3> colourTable_{};
+  std::pair<Color, Color> gameColour_{};
+  std::string obstaclePicture_;
   Node* worldNode_ = nullptr;
   Staircase* staircase_ = nullptr;
   Hopper* player_ = nullptr;

@@ -36,9 +36,10 @@ class QubesData : public Singleton<QubesData> {
   // The next group, or as much of it as the file holds.
   std::span<const rowData> getBoxTeam(TeamMode mode);
   std::span<const rowData> group(int number) const;  // counted from 1
+  // Appends the rows of a level file.
+  void readBoxData(std::string_view file);
 
  private:
-  void readBoxData(std::string_view file);
   void restart();
   void shuffle(int first, int last);
 

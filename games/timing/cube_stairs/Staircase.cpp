@@ -10,7 +10,7 @@ constexpr int kRowsNotFilledIn = 4;      // the top ones, which the hopper has l
 enum RowTag { kShiftedRow = 4, kUnshiftedRow = 5 };
 }  // namespace
 
-Staircase::Staircase() {
+Staircase::Staircase(std::string obstaclePicture) : obstaclePicture_(std::move(obstaclePicture)) {
   setPosition({0, 0.75f * windowHeight()});
   setPassesOpacity(true);
   createBeginScene();
@@ -42,7 +42,8 @@ Node& Staircase::addRow(bool shifted) {
 }
 
 void Staircase::createBox(Node& row, int column, int stage) {
-  Block* block = row.addChildAt(make<Block>(stage), {kBlockPitch * (column - kMiddleColumn), 0});
+  Block* block =
+      row.addChildAt(make<Block>(stage, obstaclePicture_), {kBlockPitch * (column - kMiddleColumn), 0});
   block->setTag(column);
   if (stage == kMayCarryPickup) pickups_.maybePlaceOn(*block);
 }

@@ -21,7 +21,7 @@ constexpr int columnAfterHop(int column, int direction, bool fromShiftedRow) {
 
 class Staircase : public Node {
  public:
-  Staircase();
+  explicit Staircase(std::string obstaclePicture);
 
   Pickups& pickups() { return pickups_; }
 
@@ -42,6 +42,7 @@ class Staircase : public Node {
   Node& addRow(bool shifted);
   void createBox(Node& row, int column, int stage);
 
+  std::string obstaclePicture_;
   Pickups pickups_;
   std::deque<Node*> rows_;  // the current row and all below it
   int rowZ_ = 0;

@@ -24,15 +24,18 @@ Action randomSpin(const Toss& toss) {
 Hat::Hat() : Sprite("image/HatTrick/HatTrickShots_Hat_1.png") { startUpdates(); }
 
 void Hat::launch(const Toss& toss) {
-  hatSpeed_ = toss.speed;
-  hatState_ = E_Hat_State::Rising;
+  setHatSpeed(toss.speed);
+  setHatAngle(toss.angle);
   setRotation(0);
   run(randomSpin(toss));
+  setHatState(E_Hat_State::Rising);
+  flightTime_ = 0;
 }
 
 void Hat::update(float dt) {
+  flightTime_ += dt;
   if (hatState_ == E_Hat_State::Resting) return;
-  hatSpeed_ -= dt * kHatGravity;
+  hatSpeed_ -= dt * hatGravity_;
   shift({0, dt * hatSpeed_});
   if (hatSpeed_ < 0) hatState_ = E_Hat_State::Falling;
 }

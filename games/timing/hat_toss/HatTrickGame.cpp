@@ -23,8 +23,10 @@ Scene* HatTrickGame::createScene() { return Scene::holding(make<HatTrickGame>())
 
 HatTrickGame::HatTrickGame() : GameLayer(kEnding) {
   loadEffect();
+  infoData();
   addChild(CloudLayer::create());
   addScoreBar();
+  refreshCoin();
   addMagician();
   createWatermelon();
   listen({.began = [this](const Touch& touch) { return beginSwipe(touch.position); },
@@ -36,6 +38,13 @@ HatTrickGame::HatTrickGame() : GameLayer(kEnding) {
 void HatTrickGame::loadEffect() {
   useSkeleton("image/HatTrick/diumaozi_ren/diumaozi_ren.ExportJson");
   useSkeleton("image/DuckShakeOff/DuckOff_xigua/DuckOff_xigua.ExportJson");
+}
+
+void HatTrickGame::infoData() {
+  throwPoints_ = 0;
+  swipeTime_ = 0;
+  swiping_ = false;
+  over_ = false;
 }
 
 void HatTrickGame::addMagician() {
@@ -63,7 +72,8 @@ bool HatTrickGame::beginSwipe(Vec2 start) {
 void HatTrickGame::endSwipe(Vec2 end) {
   if (!canThrow() || !std::exchange(swiping_, false)) return;
   startPlay();
-  const Vec2 swipe = end - swipeStart_;
+  swipeEnd_ = end;
+  const Vec2 swipe = swipeEnd_ - swipeStart_;
   if (swipe.y <= 0 || swipe.length() < kShortestSwipe) return;
 
   sounds().playEffect("music/1010/1010_up.mp3");
@@ -90,10 +100,14 @@ void HatTrickGame::land() {
 void HatTrickGame::catchHat() {
   sounds().playEffect("music/Cactus_score.mp3");
   if (randomInt(1, 2) == 1) createWatermelon();
-  showScorePopUp(*this, character_->position() + Vec2(0, 280), throwPoints_, E_JiFen_Color::Theme2, 999);
-  addScore(throwPoints_);
+  addScore();
   hat_->run(sequence(moveBy(0.1f, {0, -20}), moveBy(0.1f, {0, 15})));
   character_->play(kCatch);
+}
+
+void HatTrickGame::addScore() {
+  showScorePopUp(*this, character_->position() + Vec2(0, 280), throwPoints_, E_JiFen_Color::Theme2, 999);
+  addScore(throwPoints_);
 }
 
 void HatTrickGame::dropHat() {
@@ -129,7 +143,7 @@ void HatTrickGame::collectBonus() {
 }
 
 void HatTrickGame::gameOver() {
-  continueOrFinish([this] { revive(); });
+  continueOrFinish([this] { revive(); }, [this] { overCallfun(); });
 }
 
 void HatTrickGame::revive() {

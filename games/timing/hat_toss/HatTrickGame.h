@@ -13,7 +13,11 @@ class HatTrickGame : public GameLayer {
   HatTrickGame();
 
  private:
+  void infoData();
   void loadEffect();
+  void refreshCoin() { coinLayer().refreshCoin(); }
+  // Nothing calls it: the bar shows each new score by itself.
+  void refreshScore() { coinLayer().refreshScore(score()); }
   void addMagician();
   Vec2 hatPlace() const;
 
@@ -24,18 +28,23 @@ class HatTrickGame : public GameLayer {
   void update(float dt) override;
   void land();
   void catchHat();
+  using GameLayer::addScore;
+  // The points of the throw just caught, with their pop-up.
+  void addScore();
   void dropHat();
 
   void createWatermelon();
   void collectBonus();
 
   void gameOver();
+  void overCallfun() { showResult(); }
   void revive();
 
   Skeleton* character_ = nullptr;
   Hat* hat_ = nullptr;
   Sprite* bonus_ = nullptr;
   Vec2 swipeStart_;
+  Vec2 swipeEnd_;
   float swipeTime_ = 0;  // s
   float restY_ = 0;
   int throwPoints_ = 0;

@@ -18,6 +18,7 @@ Toss Toss::ofSwipe(float length, float seconds) {
       seconds > 0 ? std::clamp(length / seconds, kSlowestSwipe, kFastestSwipe) : kFastestSwipe;
   const float flight = swipe / kHatGravity;
   return {.speed = swipe / 2,
+          .angle = swipe / 5,
           .seconds = flight,
           .turns = static_cast<int>(flight + 0.5f),
           .points = 1 + (flight > kTwoPointsAbove) + (flight > kThreePointsAbove)};

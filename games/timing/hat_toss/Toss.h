@@ -9,6 +9,7 @@ struct Toss {
   static Toss ofSwipe(float length, float seconds);
 
   float speed = 0;  // px/s upwards
+  float angle = 0;  // the hat keeps it, and nothing reads it
   float seconds = 0;
   int turns = 0;
   int points = 0;

@@ -8,6 +8,7 @@ namespace mv::javelin {
 class Thorw2RioRole : public Sprite {
  public:
   static Thorw2RioRole* create(const std::string& picture) { return make<Thorw2RioRole>(picture); }
+  static void removeSprite(Node& node) { node.removeFromParent(); }
 
   // A child shows the picture, so that it can shrink about its middle while the flight is measured near the
   // tip.

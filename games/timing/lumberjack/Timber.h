@@ -16,6 +16,7 @@ class Timber : public Node {
   // Swings the axe as from that side of the trunk.
   void playAction(TreeBranchDirection side);
   void collapse();
+  void setTimberDie() {}
   void rest();
 
  private:

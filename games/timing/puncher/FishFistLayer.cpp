@@ -58,7 +58,9 @@ FishFistLayer::FishFistLayer() : GameLayer(kEnding) {
 }
 
 void FishFistLayer::addGround() {
-  addChildAt(makeFloor(), {0, kFloorY}, kFloorZ);
+  Sprite* floor = makeFloor();
+  floor->setAnchor({0.5f, 1});
+  addChildAt(floor, {windowWidth() / 2, kFloorY}, kFloorZ);
   for (float x = 0; x <= windowWidth();) {
     Sprite* grass = makeSprite(themed("image/FishFist/theme_%s/FishFist_Grass.png"), {0, 0});
     addChildAt(grass, {x, kFloorY}, kGrassZ);
@@ -85,12 +87,12 @@ void FishFistLayer::tap() {
   }
 }
 
-void FishFistLayer::updateAddMonster() {
+void FishFistLayer::updateAddMonster(float) {
   if (stopped_) return;
-  const std::optional<Item::Kind> second = menu_.rollSecondItem(score());
+  const int count = menu_.rollCount(score());
   const bool fromRight = randomInt(0, 1) == 1;
   throwItem(Plain, fromRight);
-  if (second) throwItem(*second, !fromRight);
+  if (count == 2) throwItem(menu_.rollKind(score()), !fromRight);
 }
 
 Item* FishFistLayer::throwItem(Item::Kind kind, bool fromRight) {
@@ -191,7 +193,7 @@ void FishFistLayer::shakeScene(float strength) { run(Shake::rattle({0, strength}
 void FishFistLayer::gameOver(bool withBanner) {
   stopped_ = true;
   removeChild(kSmokeTag);
-  const auto decide = [this] { continueOrFinish([this] { recoveryGame(); }); };
+  const auto decide = [this] { continueOrFinish([this] { recoveryGame(); }, [this] { popUpGameOver(); }); };
   withBanner ? showBanner(TextId::TimeUp, E_SoundType::Error, kWindowZ, decide) : decide();
 }
 

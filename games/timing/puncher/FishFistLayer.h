@@ -25,7 +25,7 @@ class FishFistLayer : public GameLayer {
   void addTimeBar();
 
   void tap();
-  void updateAddMonster();
+  void updateAddMonster(float /*unused*/ = 0);
   void update(float dt) override;
   void setTimeLeft(float seconds);
   void setArticleTime(float fullSeconds);
@@ -38,6 +38,7 @@ class FishFistLayer : public GameLayer {
   void shakeScene(float strength);
 
   void gameOver(bool withBanner);
+  void popUpGameOver() { showResult(); }
   void recoveryGame();
 
   Head* head_ = nullptr;

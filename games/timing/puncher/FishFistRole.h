@@ -7,6 +7,7 @@ namespace mv::puncher {
 
 class FishFistRole : public Sprite {
  public:
+  static FishFistRole* create(std::string_view picture) { return make<FishFistRole>(picture); }
   explicit FishFistRole(std::string_view picture) : Sprite(picture) {}
 
   Vec2 velocity() const { return velocity_; }

@@ -33,10 +33,12 @@ Menu::Menu() {
   fill(kindRollLow_, kindRollHigh_, kKinds);
 }
 
-std::optional<Item::Kind> Menu::rollSecondItem(int score) const {
-  const bool high = score >= kHighFromScore;
-  if ((high ? countRollHigh_ : countRollLow_).roll() == 1) return {};
-  return static_cast<Item::Kind>((high ? kindRollHigh_ : kindRollLow_).roll());
+int Menu::rollCount(int score) const {
+  return (score >= kHighFromScore ? countRollHigh_ : countRollLow_).roll();
+}
+
+Item::Kind Menu::rollKind(int score) const {
+  return static_cast<Item::Kind>((score >= kHighFromScore ? kindRollHigh_ : kindRollLow_).roll());
 }
 
 }  // namespace mv::puncher

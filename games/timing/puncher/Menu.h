@@ -12,7 +12,9 @@ class Menu {
  public:
   Menu();
 
-  std::optional<Item::Kind> rollSecondItem(int score) const;
+  // One item or two, then what the second one is.
+  int rollCount(int score) const;
+  Item::Kind rollKind(int score) const;
 
  private:
   Roll countRollLow_;

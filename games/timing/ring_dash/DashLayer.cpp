@@ -36,11 +36,7 @@ DashLayer::DashLayer()
   world_ = addChild(make<DashPath>(cameraTarget_));
   vista->follow(*world_);
   addPlayer();
-  listen({.began = [this](const Touch&) {
-    if (dead_) return false;
-    if (canDash_) tapped();
-    return true;
-  }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
   startUpdates();
 }
 
@@ -56,19 +52,38 @@ void DashLayer::addPlayer() {
   world_->addChildAt(trail_, cameraTarget_, kTrailZ)->setScale(0.8f);
 }
 
-void DashLayer::tapped() {
-  startPlay();
+bool DashLayer::onTouchBegan() {
+  if (dead_) return false;
+  if (waitingFirstTap_) {
+    firstDash();
+  } else if (canDash_) {
+    dashOn();
+  }
+  return true;
+}
+
+void DashLayer::firstDash() {
+  if (dashState_ == DashState::None) startPlay();
+  player_->stopAllActions();
+  player_->setVisible(true);
+  waitingFirstTap_ = canDash_ = false;
+  dashState_ = DashState::First;
+  standPos_ = cameraTarget_;
+  dashTo(*world_->rings().front());
+  sounds().ZAGAChangeDirection();
+}
+
+void DashLayer::dashOn() {
   canDash_ = onRing_ = false;
   player_->stopAllActions();
   player_->setVisible(true);
+  DashRings& ring = currentRing();
+  ring.freezeCountdown();
   standPos_ = player_->position();
-
-  DashRings* target = world_->rings().front();
-  if (!std::exchange(waitingFirstTap_, false)) {
-    currentRing().freezeCountdown();
-    target = world_->neighbour(currentRing(), 1);
+  if (DashRings* target = world_->neighbour(ring, 1)) {
+    dashState_ = DashState::Later;
+    dashTo(*target);
   }
-  if (target) dashTo(*target);
   sounds().ZAGAChangeDirection();
 }
 
@@ -111,12 +126,15 @@ void DashLayer::update(float dt) {
   for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
     (*ring)->upData();
     if (dead_) return;
-    if ((*ring)->isDead(playerWorldPos_, playerRadius_)) gameOver();
+    if ((*ring)->isDead(playerWorldPos_, playerRadius_)) {
+      world_->stopAllActions();
+      die();
+    }
     world_->recycle(**ring);
   }
   if (onRing_ && !currentRing().countdownRunning()) {
     diedOnRing_ = true;
-    gameOver();
+    die();
   }
   world_->dropLowDots();
   if (!waitingFirstTap_) trackPlayer();
@@ -137,18 +155,21 @@ void DashLayer::moveCamera(float dt) {
       {follow(world_->x(), goal.x, cameraVelocity_.x), follow(world_->y(), goal.y, cameraVelocity_.y)});
 }
 
-void DashLayer::gameOver() {
-  dead_ = true;
-  world_->stopAllActions();
+void DashLayer::die() {
   player_->stopAllActions();
   player_->setVisible(false);
   trail_->setVisible(false);
   addChildAt(effects().npcHeadDeath(kDeathColor), player_->worldPosition(), kDeathZ);
+  dead_ = true;
+  gameOver();
+}
 
+void DashLayer::gameOver(float) {
   shakeScene(2.5f);
   coinLayer().shakeDirector();
   sounds().BreakLinerDeath();
-  after(kSecondsToEnding, "ending", [this] { continueOrFinish([this] { recoveryGame(); }); });
+  after(kSecondsToEnding, "ending",
+        [this] { continueOrFinish([this] { recoveryGame(); }, [this] { popUpGameOver(); }); });
 }
 
 void DashLayer::shakeScene(float strength) { run(Shake::thud(strength)); }
@@ -156,21 +177,26 @@ void DashLayer::shakeScene(float strength) { run(Shake::thud(strength)); }
 void DashLayer::recoveryGame() {
   player_->setScale(1);
   player_->setRotation(0);
-  if (std::exchange(diedOnRing_, false)) return standAgainAt(world_->worldToLocal(cameraTarget_));
+  if (std::exchange(diedOnRing_, false)) return standAgainAt(world_->worldToLocal(cameraTarget_), false);
 
   const float seconds = player_->position().distanceTo(standPos_) / kDashSpeed;
-  world_->run(sequence(moveTo(seconds, worldPosAtDash_), call([this] { standAgainAt(standPos_); })));
+  const bool onStart = dashState_ == DashState::First;
+  world_->run(sequence(moveTo(seconds, worldPosAtDash_),
+                       call([this, onStart] { standAgainAt(standPos_, onStart); })));
 }
 
 // The countdown does not run again: he may take his time over the next dash.
-void DashLayer::standAgainAt(Vec2 position) {
+void DashLayer::standAgainAt(Vec2 position, bool onStart) {
   player_->setPosition(position);
   player_->setVisible(true);
   trackPlayer();
-  waitingFirstTap_ = position == cameraTarget_;  // back on the start platform
-  canDash_ = true;
-  onRing_ = false;
-  currentRing().refillCountdown();
+  if (onStart) {
+    waitingFirstTap_ = true;
+  } else {
+    canDash_ = true;
+    onRing_ = false;
+    currentRing().refillCountdown();
+  }
 
   world_->addChildAt(effects().reviveArm(1), position, kGlowZ);
   player_->run(sequence(blink(0.5f, 3), call([this] { dead_ = false; })));

@@ -26,7 +26,7 @@ DashRings::Prize drawPrize() {
 DashPath::DashPath(Vec2 start) {
   Sprite* platform = addChildAt(make<Sprite>("image/OneMoreDash/Onemoredash_Platyer_2.png"), start);
   addChildAt(make<Sprite>("image/OneMoreDash/Onemoredash_Platyer_3.png"), start);
-  addRing(false, start, platform->width() / 2, randomInt(0, kFirstLean)).setPrize(DashRings::Prize::Point);
+  addRing(false, start, platform->width() / 2, kFirstLean, 1).setPrize(DashRings::Prize::Point);
   for (int i = 0; i < kRingsAhead; ++i) createShape();
 }
 
@@ -34,13 +34,13 @@ void DashPath::createShape() {
   const DashRings& last = *rings_.back();
   const bool twoBands = randomInt(1, 100) <= kTwoBandsPercent;
   const int inwards = last.worldPosition().x >= windowWidth() / 2 ? -1 : 1;
-  DashRings& ring = addRing(twoBands, last.position(), last.maxWidth() / 2, inwards * randomInt(0, kLean));
+  DashRings& ring = addRing(twoBands, last.position(), last.maxWidth() / 2, kLean, inwards);
   ring.setPrize(drawPrize());
 }
 
-DashRings& DashPath::addRing(bool twoBands, Vec2 from, float fromRadius, int degrees) {
+DashRings& DashPath::addRing(bool twoBands, Vec2 from, float fromRadius, int maxLean, int side) {
   DashRings* ring = rings_.emplace_back(addChild(DashRings::create(twoBands)));
-  const Vec2 way = Vec2::atAngle(toRadians(90 - degrees));
+  const Vec2 way = Vec2::atAngle(toRadians(90 - side * randomInt(0, maxLean)));
   const int gaps = randomInt(4, 9);
   ring->setgameDirection(fromRadius + gaps * kDotSpacing + ring->maxWidth() / 2);
   ring->setPosition(from + way * ring->getgameDirection());

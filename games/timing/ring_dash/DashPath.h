@@ -22,7 +22,8 @@ class DashPath : public Node {
 
  private:
   void createShape();
-  DashRings& addRing(bool twoBands, Vec2 from, float fromRadius, int degrees);
+  // Leans up to `maxLean` degrees from straight up, to the right (+1) or to the left (-1).
+  DashRings& addRing(bool twoBands, Vec2 from, float fromRadius, int maxLean, int side);
 
   std::vector<DashRings*> rings_;
   NodeList<Sprite> dots_;

@@ -109,13 +109,15 @@ void DashRings::addPiece(Sprite& band, const std::string& picture, float degrees
 void DashRings::setPrize(Prize prize) {
   constexpr const char* kPictures[] = {kDotPicture, kStarPicture, kWatermelonPicture};
   prize_ = prize;
+  setIsSpecial(prize == Prize::Watermelon);
   centreItem_ = addChild(make<Sprite>(kPictures[static_cast<int>(prize)]), kItemZ);
   if (prize == Prize::Point) return;
+  centreItem_->setTag(kPrizeTag);
   const Action rise = moveBy(0.75f, {0, 15});
   centreItem_->run(forever(sequence(rise, moveBy(1.5f, {0, -30}), rise)));
 }
 
-void DashRings::upData() {
+void DashRings::upData(float /*dt*/) {
   for (Band tag : {kFirstBand, kSecondBand}) {
     Node* band = container_->child(tag);
     if (band) band->setRotation(band->rotation() + (tag == kFirstBand ? speed_ : -speed_));
@@ -123,7 +125,7 @@ void DashRings::upData() {
 }
 
 bool DashRings::isDead(Vec2 playerWorldPos, float playerRadius) const {
-  if (collisionDetection_) return false;
+  if (getCollisionDetection()) return false;
   if (worldPosition().distanceTo(playerWorldPos) > playerRadius + maxWidth_ * kDangerZone) return false;
   return std::ranges::any_of(balls_, [&](const Sprite* ball) {
     return ball->worldPosition().distanceTo(playerWorldPos) <= playerRadius + ball->box().width / 2;
@@ -135,7 +137,8 @@ void DashRings::setCurrentState() {
   burst(*container_->addChild(make<Sprite>("image/OneMoreDash/Onemoredash_Ring_5.png"), kFlashZ), bandScale_);
   if (Node* second = container_->child(kSecondBand)) burst(*second, second->scaleX());
 
-  countdownRunning_ = collisionDetection_ = true;
+  countdownRunning_ = true;
+  setCollisionDetection(true);
   outline_->setVisible(true);
   countdown_->setVisible(true);
   countdown_->run(sequence(scaleTo(kCountdownSeconds, 0.13f), call([this] {

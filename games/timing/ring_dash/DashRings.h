@@ -16,18 +16,26 @@ class DashRings : public Node {
   explicit DashRings(bool twoBands);
 
   float maxWidth() const { return maxWidth_; }
+
+  // Turns the bands by a step, whatever the time.
+  virtual void upData(float dt = 0);
   // The length of the dash that leads here.
-  float getgameDirection() const { return gameDirection_; }
-  void setgameDirection(float distance) { gameDirection_ = distance; }
+  virtual float getgameDirection() const { return gameDirection_; }
+  virtual void setgameDirection(float distance) { gameDirection_ = distance; }
   // Whether the player has gone far enough on for it to be dropped.
-  bool getIsDelete() const { return isDelete_; }
-  void setIsDelete(bool isDelete) { isDelete_ = isDelete; }
+  virtual bool getIsDelete() const { return isDelete_; }
+  virtual void setIsDelete(bool isDelete) { isDelete_ = isDelete; }
+  // Whether a watermelon is its prize.
+  virtual bool getIsSpecial() const { return isSpecial_; }
+  virtual void setIsSpecial(bool isSpecial) { isSpecial_ = isSpecial; }
+  // Set by the landing, after which nothing here kills.
+  virtual bool getCollisionDetection() const { return collisionDetection_; }
+  virtual void setCollisionDetection(bool landedOn) { collisionDetection_ = landedOn; }
 
   void setPrize(Prize prize);
   Prize prize() const { return prize_; }
   Node& centreItem() const { return *centreItem_; }
 
-  void upData();
   bool isDead(Vec2 playerWorldPos, float playerRadius) const;
 
   // The landing: the bands burst and the countdown starts.
@@ -39,6 +47,8 @@ class DashRings : public Node {
  private:
   enum class E_RingType { Half, Third, Fifth, Sixth, SixthAgain, WidePair, NarrowPair };
   enum Band { kFirstBand = 1, kSecondBand };
+
+  static constexpr int kPrizeTag = 990;  // a star or a watermelon
 
   void initWithData(bool twoBands);
   Sprite* addHiddenCircle();
@@ -56,7 +66,8 @@ class DashRings : public Node {
   float speed_ = 0;          // degrees a step
   float maxWidth_ = 0;
   bool isDelete_ = false;
-  bool collisionDetection_ = false;  // set by the landing, after which nothing here kills
+  bool isSpecial_ = false;
+  bool collisionDetection_ = false;
   bool countdownRunning_ = false;
 };
 

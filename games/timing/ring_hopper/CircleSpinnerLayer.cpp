@@ -161,6 +161,7 @@ void CircleSpinnerLayer::land(CircleSpinnerRole& ring) {
 }
 
 void CircleSpinnerLayer::clingToCurrentRing() {
+  velocity_ = {};
   putOnRim(*currentRing_);
   player_->setFlippedX(!currentRing_->clockwise());
   orbiting_ = true;
@@ -191,15 +192,17 @@ void CircleSpinnerLayer::crash(const char* sound) {
   halt();
   sounds().playEffect(sound);
   sounds().BreakLinerDeath();
-  run(Shake::rattle({0, kShakeStrength}));
+  shakeScene(kShakeStrength);
   after(1, "ending", [this] { delayGameOver(); });
 }
+
+void CircleSpinnerLayer::shakeScene(float strength) { run(Shake::rattle({0, strength})); }
 
 void CircleSpinnerLayer::gameOver() {
   endRun(reviveCounter_ >= kPointsPerContinue && !std::exchange(continueOffered_, true));
 }
 
-void CircleSpinnerLayer::delayGameOver() {
+void CircleSpinnerLayer::delayGameOver(float) {
   trail_->setVisible(false);
   endRun(reviveCounter_ >= kPointsPerContinue);
 }
@@ -207,8 +210,8 @@ void CircleSpinnerLayer::delayGameOver() {
 // Unlike in other games, a run can earn one continue after another.
 void CircleSpinnerLayer::endRun(bool offerContinue) {
   for (Node* child : children()) child->stopAllActions();
-  if (!offerContinue) return showResult();
-  showContinueOffer([this] { recoveryGame(); });
+  if (!offerContinue) return popUpgameOver();
+  showContinueOffer([this] { recoveryGame(); }, [this] { popUpgameOver(); });
 }
 
 void CircleSpinnerLayer::recoveryGame() {

@@ -12,6 +12,12 @@ class CircleSpinnerLayer : public GameLayer {
   static Scene* createScene();
   CircleSpinnerLayer();
 
+ protected:
+  // After the drop off a wheel, and after the other deaths.
+  virtual void gameOver();
+  virtual void delayGameOver(float /*unused*/ = 0);
+  virtual void shakeScene(float strength);
+
  private:
   Sprite* addWall(float side);
   void addPlayer();
@@ -33,9 +39,8 @@ class CircleSpinnerLayer : public GameLayer {
   void dropOff();
   void leaveWindow();
   void crash(const char* sound);
-  void gameOver();
-  void delayGameOver();
   void endRun(bool offerContinue);
+  void popUpgameOver() { showResult(); }
   void recoveryGame();
 
   Course* world_ = nullptr;

@@ -13,6 +13,7 @@ enum Picture { kLarge, kSmall, kFace };
 constexpr int kTypes = 4;
 constexpr float kSpeeds[kTypes] = {4, 2, 4, 6};  // degrees a step
 constexpr float kSmallFaceScale = 0.9f;
+constexpr int kShadowTag = 999;
 
 std::string pictureOf(Type type, Picture picture) {
   return format("image/CircleSpinner/CircleSpinner_Quan_%d_%d.png", static_cast<int>(type), picture);
@@ -23,22 +24,44 @@ std::string pictureOf(Type type, Picture picture) {
 CircleSpinnerRole* CircleSpinnerRole::createAtRandom() {
   const auto type = static_cast<Type>(random48() % kTypes + 1);
   const bool small = random48() % 2 == 1;
-  const bool clockwise = random48() % 2 == 0;
-  return make<CircleSpinnerRole>(type, small, clockwise);
+  CircleSpinnerRole* ring = create(pictureOf(type, small ? kSmall : kLarge));
+  ring->setVariant(type, small);
+  ring->setTag(random48() % 2 + 1);
+  return ring;
 }
 
-CircleSpinnerRole::CircleSpinnerRole(Type type, bool small, bool clockwise)
-    : Sprite(pictureOf(type, small ? kSmall : kLarge)), type_(type), clockwise_(clockwise) {
-  addChildAt(make<Sprite>("image/CircleSpinner/CircleSpinner_Quan_5.png"), size().centre(), -1);
+// The shadow keeps its way up as the wheel turns.
+CircleSpinnerRole::CircleSpinnerRole(const std::string& picture) : Sprite(picture) {
+  dataAssignment();
+  addChildAt(make<Sprite>("image/CircleSpinner/CircleSpinner_Quan_5.png"), size().centre(), -1)
+      ->setTag(kShadowTag);
+}
+
+void CircleSpinnerRole::dataAssignment() {
+  speed_ = 0;
+  visited_ = false;
+  type_ = Type::None;
+  replaceable_ = true;
+  inner_ = nullptr;
+  setName("1");
+}
+
+void CircleSpinnerRole::setVariant(Type type, bool small) {
+  type_ = type;
+  speed_ = kSpeeds[static_cast<int>(type) - 1];
   if (type != Type::Slow && type != Type::Fast) return;
-  Sprite* inner = addChildAt(make<Sprite>(pictureOf(type, kFace)), size().centre(), 1);
-  if (small) inner->setScale(kSmallFaceScale);
+  inner_ = addChildAt(make<Sprite>(pictureOf(type, kFace)), size().centre(), 1);
+  if (small) inner_->setScale(kSmallFaceScale);
 }
 
-float CircleSpinnerRole::speed() const { return kSpeeds[static_cast<int>(type_) - 1]; }
+bool CircleSpinnerRole::pass() {
+  if (name() != "1") return false;
+  setName("2");
+  return true;
+}
 
 void CircleSpinnerRole::turn() {
-  setRotation(rotation() + (clockwise_ ? speed() : -speed()));
+  setRotation(rotation() + (clockwise() ? speed() : -speed()));
   for (Node* upright : children()) upright->setRotation(-rotation());  // the shadow and the face
 }
 

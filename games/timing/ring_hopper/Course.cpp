@@ -20,11 +20,13 @@ bool isBelowWindow(const Node& node, float heights) {
 }  // namespace
 
 Course::Course() {
-  const auto plainRing = [](bool small) {
-    return make<CircleSpinnerRole>(CircleSpinnerRole::Type::Plain, small, true);
-  };
-  startRing_ = addChildAt(plainRing(true), inWindow(0.12f, 0.2f), kRingZ);
-  rings_.add(addChildAt(plainRing(false), inWindow(0.6f, 0.6f), kRingZ));
+  // It never turns, and scores nothing.
+  startRing_ = addChildAt(CircleSpinnerRole::create("image/CircleSpinner/CircleSpinner_Quan_3_1.png"),
+                          inWindow(0.12f, 0.2f), kRingZ);
+  CircleSpinnerRole* first = CircleSpinnerRole::create("image/CircleSpinner/CircleSpinner_Quan_3_0.png");
+  first->setVariant(CircleSpinnerRole::Type::Plain, false);
+  first->setTag(CircleSpinnerRole::kClockwise);
+  rings_.add(addChildAt(first, inWindow(0.6f, 0.6f), kRingZ));
   for (int i = 0; i < kRingsAhead; ++i) refreshRectangular();
 }
 
@@ -46,7 +48,11 @@ CircleSpinnerRole* Course::ringTouching(const Node& player) const {
 }
 
 Sprite* Course::melonTouching(const Node& player) const {
-  return melons_.first([&](const Node& melon) { return melon.box().intersects(player.box()); });
+  const std::vector<Sprite*> melons = melons_.all();
+  const auto found = std::ranges::find_if(melons.rbegin(), melons.rend(), [&](const Sprite* melon) {
+    return melon->box().intersects(player.box());
+  });
+  return found == melons.rend() ? nullptr : *found;
 }
 
 int Course::advance(float playerY) {

@@ -13,7 +13,7 @@ class Course : public Node {
 
   const Node& startRing() const { return *startRing_; }
   CircleSpinnerRole* ringTouching(const Node& player) const;
-  Sprite* melonTouching(const Node& player) const;
+  Sprite* melonTouching(const Node& player) const;  // the newest, if there are two
 
   // Turns the wheels, and adds one for one that has sunk out of sight. Answers how many the player has
   // just risen above.

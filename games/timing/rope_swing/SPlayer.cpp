@@ -24,12 +24,15 @@ constexpr int kExitMarkZ = 100;
 
 }  // namespace
 
-SPlayer::SPlayer(Swing& layer) : Skeleton("swing_dh"), layer_(layer) { play(kStand); }
+SPlayer::SPlayer(Swing& layer) : Skeleton("swing_dh"), layer_(layer) {
+  setPosition({500, 400});
+  play(kStand);
+}
 
 Vec2 SPlayer::GetHandPos() const { return position() + kHand; }
 
 void SPlayer::SetPos(Vec2 feet) {
-  lastPos_ = position();
+  if (state_ == PlayerState::Swinging) lastPos_ = position();
   setPosition(feet);
 }
 

@@ -17,7 +17,14 @@ class SPlayer : public Skeleton {
   Swing& layer() const { return layer_; }
   PlayerState state() const { return state_; }
   float swingTime() const { return swingTime_; }
+  Vec2 GetPos() const { return position(); }
   Vec2 GetHandPos() const;
+  // While swinging, remembers where it was for the landing test.
+  void SetPos(Vec2 feet);
+  void SetPos(float x, float y) { setPosition({x, y}); }
+  void SetXPos(float x) { setX(x); }
+  void SetYPos(float y) { setY(y); }
+  void MoveXPos(float dx) { setX(x() + dx); }
   void setRopeEnd(Vec2 end) { ropeEnd_ = end; }
 
   void Reset(Vec2 feet);
@@ -30,7 +37,6 @@ class SPlayer : public Skeleton {
   void CheckPlatFormCollisions(const SPlatform& current, const SPlatform& next);
 
  private:
-  void SetPos(Vec2 feet);
   void ToIdle();
   void OnLand();
   void Crashed();

@@ -40,7 +40,7 @@ float cubicInOut(float progress) {
 }  // namespace
 
 Scene* Swing::createScene() {
-  Swing* game = make<Swing>();
+  Swing* game = create();
   Scene* scene = Scene::holding(game, 1);
   game->AfterCreate(*scene);
   return scene;
@@ -109,7 +109,8 @@ void Swing::StartSwinging() {
 
 void Swing::update(float dt) {
   nextPlatform_->Update(dt, *player_);
-  for (SPlatform* platform : platforms_) platform->Update(dt, *player_);
+  for (auto platform = platforms_.rbegin(); platform != platforms_.rend(); ++platform)
+    (*platform)->Update(dt, *player_);
   if (gameState_ == SwingState::Roping && !payOutRope(dt)) return;
 
   rope_->onupdate(dt);
@@ -153,11 +154,11 @@ void Swing::land() {
   rope_->Romove(1);
   if (nextPlatform_->IsGetDouble(player_->x())) {
     sounds().playEffect("music/Stick_perfect.mp3");
-    addScore(2);
+    AddPoint(2);
     nextPlatform_->BlinkDoubleIcon();
     showScorePopUp(*this, player_->position() + Vec2(0, 100), 2, E_JiFen_Color::Theme2, kPopUpZ);
   } else {
-    addScore(1);
+    AddPoint(1);
     nextPlatform_->RemoveDoubleIcon();
     sounds().playEffect("music/Stick_score.mp3");
   }
@@ -226,7 +227,11 @@ void Swing::AddOneWatermelon(const Node& melon) {
 
 void Swing::OnGameOver() {
   gameState_ = SwingState::Over;
-  after(1, "GameOverDone", [this] { continueOrFinish([this] { Goon(); }); });
+  after(1, "GameOverDone", [this] { GameOverDone(); });
+}
+
+void Swing::GameOverDone(float) {
+  continueOrFinish([this] { Goon(); }, [this] { overCallfun(); });
 }
 
 void Swing::Goon() {

@@ -15,6 +15,7 @@ class SRope;
 class Swing : public GameLayer {
  public:
   static Scene* createScene();
+  static Swing* create() { return make<Swing>(); }
   Swing();
 
   void AddOneWatermelon(const Node& melon);
@@ -40,12 +41,16 @@ class Swing : public GameLayer {
   void land();
   void pan(float dt);
 
+  void AddPoint(int points) { addScore(points); }
+
   void StartPrepPlatforms();
   void AddNewPlatform();
   void joinGround(SPlatform& reached);
   void trimGround();
 
   void OnGameOver();
+  void GameOverDone(float /*unused*/ = 0);
+  void overCallfun() { showResult(); }
   void Goon();
 
   const SwingGameConfig config_;

@@ -18,6 +18,9 @@ class SeeSaw : public Skeleton {
   const Node& leftEnd() const { return *leftEnd_; }
   const Node& rightEnd() const { return *rightEnd_; }
 
+  float getAngle() const { return angle_; }
+  void setAngle(float degrees) { angle_ = degrees; }
+  float getAccAngle() const { return accAngle_; }
   void setAccAngle(float degreesPerSecond) { accAngle_ = degreesPerSecond; }
   E_SeeSaw_State getSeeSawState() const { return seeSawState_; }
   void setSeeSawState(E_SeeSaw_State state) { seeSawState_ = state; }

@@ -7,7 +7,6 @@ namespace {
 
 using enum SeeSawHero::E_Hero_State;
 
-constexpr float kAccSpeed = 1000;        // px/s², gravity
 constexpr float kDiveAcc = 5000;         // px/s², on top of gravity
 constexpr float kTrailSpeed = -300;      // px/s
 constexpr float kSomersaultSpeed = 100;  // px/s; slower than this is the top of the flight
@@ -29,7 +28,7 @@ void SeeSawHero::updateData(float dt, bool touchHeld) {
     upSpeed_ = 0;
     hideTrail();
   } else {
-    upSpeed_ -= kAccSpeed * dt;
+    upSpeed_ -= accSpeed_ * dt;
     if (touchHeld || is(Dead)) dive(dt);
     if (is(Rising)) somersaultAtTheTop();
   }

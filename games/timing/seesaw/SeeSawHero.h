@@ -21,11 +21,18 @@ class SeeSawHero : public Skeleton {
   void hideTrail() { trail_->setVisible(false); }
   float getHeroHeight() const { return worldPosition().y - world_.worldPosition().y; }
 
+  E_Hero_State getState() const { return state_; }
   void setState(E_Hero_State state) { state_ = state; }
   float getUpSpeed() const { return upSpeed_; }
   void setUpSpeed(float speed) { upSpeed_ = speed; }
+  float getAccSpeed() const { return accSpeed_; }
+  void setAccSpeed(float gravity) { accSpeed_ = gravity; }
+  // Nothing reads or writes it.
+  bool getDrop() const { return drop_; }
+  void setDrop(bool drop) { drop_ = drop; }
   bool getEatFood() const { return eatFood_; }
   void setEatFood(bool fed) { eatFood_ = fed; }
+  bool getRotaState() const { return rotaState_; }
   void setRotaState(bool flipped) { rotaState_ = flipped; }
 
  private:
@@ -35,7 +42,9 @@ class SeeSawHero : public Skeleton {
   const Node& world_;
   Skeleton* trail_;
   E_Hero_State state_ = E_Hero_State::Standing;
-  float upSpeed_ = 0;  // px/s
+  float upSpeed_ = 0;      // px/s
+  float accSpeed_ = 1000;  // px/s², gravity
+  bool drop_ = false;
   bool eatFood_ = false;
   bool rotaState_ = false;
 };

@@ -132,7 +132,9 @@ void TowerBoxGame::miss(TowerBox& top) {
 }
 
 TowerBox* TowerBoxGame::getAddBox(float width) {
-  TowerBox* box = TowerBox::create(getBoxTexture(), {width, kBoxHeight});
+  const std::string picture = getBoxTexture();
+  TowerBox* box = TowerBox::create(picture, {width, kBoxHeight});
+  box->setTexName(picture);
   box->setOpacity(0);
   box->run(fadeIn(0.5f));
   return box;

@@ -79,6 +79,8 @@ TEST_F(ColumnCutterTest, ACutScoresOneKeepsWhatIsAboveAndGlidesToTheOtherSide) {
   fingerDown(windowCentre());
   EXPECT_EQ(score(), 1);
   EXPECT_NEAR(line->worldBox().bottom(), breaker().worldPosition().y, 10);
+  EXPECT_EQ(breaker().getBreakerDirection(), Breaker::E_BreakerDirection::SlidingRight);
+  EXPECT_EQ(breaker().getBreakerState(), Side::Right);
 
   float y = breaker().y();
   for (int step = 0; step < 60; ++step) {
@@ -91,6 +93,7 @@ TEST_F(ColumnCutterTest, ACutScoresOneKeepsWhatIsAboveAndGlidesToTheOtherSide) {
     y = breaker().y();
   }
   EXPECT_NEAR(breaker().x(), 50 + 160, 4);
+  EXPECT_EQ(breaker().getBreakerDirection(), Breaker::E_BreakerDirection::Still);
 }
 
 TEST_F(ColumnCutterTest, ABounceTurnsItsLineDeadlyAndEvenNoScoreGetsAContinue) {

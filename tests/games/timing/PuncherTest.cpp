@@ -156,5 +156,25 @@ TEST_F(PuncherTest, ASwayWhoseBoundIsJustPastTheEdgeDoesNotPinTheHead) {
   EXPECT_EQ(least, edge - 198);
 }
 
+TEST(PuncherMenuTest, FromTwentyPointsPairsAndBombsComeMoreOften) {
+  const Menu menu;
+  const struct {
+    int score;
+    float pairs, bombs;  // shares of the draws
+  } cases[] = {{19, 40 / 101.f, 20 / 151.f}, {20, 60 / 101.f, 80 / 211.f}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.score);
+    constexpr int kDraws = 4000;
+    int pairs = 0;
+    int bombs = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      pairs += menu.rollCount(expected.score) == 2;
+      bombs += menu.rollKind(expected.score) == Bomb;
+    }
+    EXPECT_NEAR(pairs / float(kDraws), expected.pairs, 0.04);
+    EXPECT_NEAR(bombs / float(kDraws), expected.bombs, 0.04);
+  }
+}
+
 }  // namespace
 }  // namespace mv::puncher

@@ -44,6 +44,16 @@ TEST_F(TowerTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   acceptContinue();
   EXPECT_EQ(topOfTower()->width(), 150);
   EXPECT_EQ(topOfTower()->x(), centre);
+  for (TowerBox* box : findAll<TowerBox>()) {
+    if (box == sliding()) continue;
+    EXPECT_GE(box->width(), 150);
+    if (box->width() == 150) {
+      EXPECT_NEAR(box->x(), centre, 20);
+    }
+    if (!box->getTexName().empty()) {
+      EXPECT_EQ(box->picture(), box->getTexName());
+    }
+  }
   const int before = score();
   dropPerfectly();
   EXPECT_GT(score(), before);
