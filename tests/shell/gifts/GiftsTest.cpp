@@ -103,6 +103,7 @@ TEST_F(GiftsTest, ADismissedDailyGiftWaitsAndAClaimedOneSurvivesQuitting) {
 
   emptyScene().addChild(make<LayerLogin>());
   seconds(0.5f);
+  EXPECT_TRUE(findText("X100") && findText("Come back tomorrow for 100 melons!"));
   tap(findText(TextId::Claim));
   seconds(0.5f);
   EXPECT_FALSE(find<LayerLogin>());
