@@ -196,6 +196,7 @@ void GameOverLayer::addTreasureChest() {
   buttonBar_->stopLightAction();
   const Vec2 position = buttonBar_->videoButtonPosition() + kChestFromVideoButton;
   auto* chest = make<TreasureChestLayer>(kChestWatermelons, position, TreasureChestLayer::Kind::Plain);
+  chest->setEarned();
   buttonBar_->addChild(chest, kChestZ)->setGameOverFunc([this] { TreasureCallBack(); });
 }
 

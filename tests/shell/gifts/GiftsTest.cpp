@@ -159,6 +159,24 @@ TEST_F(GiftsTest, TheResultScreenPaysItsFirstVideoByChestAndTheNextByWindow) {
   EXPECT_EQ(balance(), 140);
 }
 
+// The result screen's chest pays for a video already watched; the home's is a gift not yet taken.
+TEST_F(GiftsTest, AChestForAWatchedVideoIsPaidEvenIfTheGameQuitsBeforeItOpens) {
+  scriptedDevice().setVideoReady(true);
+  finishRun();
+  watchVideo(TextId::OpenChest);
+  seconds(0.5f);
+  ASSERT_TRUE(find<TreasureChestLayer>());
+  restart();
+  EXPECT_EQ(balance(), 80);
+
+  dismissWindow();
+  tapAtHome(home_tag::kGiftGroup, home_tag::kGiftButton);
+  ASSERT_TRUE(find<TreasureChestLayer>());
+  restart();
+  EXPECT_EQ(balance(), 80);
+  EXPECT_EQ(gameData().getTodayOnlineGift(), "");
+}
+
 TEST_F(GiftsTest, AWatchedVideoIsPaidOnceWheneverItsWindowCloses) {
   finishRun();
   for (const float wait : {0.f, 0.2f, 1.f, 1.55f, 1.8f, 2.5f}) {
