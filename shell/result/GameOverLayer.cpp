@@ -183,13 +183,13 @@ void GameOverLayer::vedioTreasureCallBack() {
 void GameOverLayer::vedioCustomCallBack() {
   treasureVideoPending_ = false;
   if (BridgeAd::isVideoReady()) return BridgeAd::showVideo();
-  addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::NoVideo));
+  addChild(LayerMsg::create(E_MsgBoxType::Ok, TextId::NoVideo));
 }
 
 void GameOverLayer::payForVideo() {
   if (treasureVideoPending_) return addTreasureChest();
   // An open reward window pays further videos by itself.
-  if (!child(kVideoReward)) addChild(make<LayerVideo>(nullptr, true), kWindowZ, kVideoReward);
+  if (!child(kVideoReward)) addChild(LayerVideo::create(nullptr, true), kWindowZ, kVideoReward);
 }
 
 void GameOverLayer::addTreasureChest() {

@@ -57,7 +57,7 @@ RankingPanel::RankingPanel(TextId title, std::vector<tagFBRankData> rows) : rows
 
 void RankingPanel::addTable() {
   TableSource& source = *this;
-  auto* table = make<TableViewEx>(source, Size{kRowSize.width, byScreen(700.f, 880.f, 760.f)});
+  auto* table = TableViewEx::create(source, Size{kRowSize.width, byScreen(700.f, 880.f, 760.f)});
   table->exDelegate = this;
   root_->addChildAt(table, {-width() / 2, byScreen(-330.f, -410.f, -360.f)}, 1)->reloadData();
 }
