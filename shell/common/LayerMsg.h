@@ -13,6 +13,11 @@ class LayerMsg : public ModalWindow {
   // In place of a text: asks for a rating, and has to be answered with a button.
   static constexpr TextId kRatePrompt{-1};
 
+  static LayerMsg* create(E_MsgBoxType type, TextId text, Callback ok = {}, Callback cancel = {}) {
+    return make<LayerMsg>(type, text, std::move(ok), std::move(cancel));
+  }
+  static LayerMsg* create() { return make<LayerMsg>(); }
+
   // A touch beside the box cancels.
   LayerMsg(E_MsgBoxType type, TextId text, Callback ok = {}, Callback cancel = {});
   // Says that there are not enough watermelons.

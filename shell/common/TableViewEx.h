@@ -20,6 +20,8 @@ class TableViewDelegateEx {
 class TableViewEx : public TableView {
  public:
   using TableView::TableView;
+  // Laid out once the owner has set `exDelegate` and reloads the data.
+  static TableViewEx* create(TableSource& source, Size size) { return make<TableViewEx>(source, size); }
 
   TableViewDelegateEx* exDelegate = nullptr;
 

@@ -1,6 +1,5 @@
 #include "shell/gifts/LayerMail.h"
 
-#include "core/audio/MusicManager.h"
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/base/Format.h"
@@ -59,10 +58,7 @@ Node* LayerMail::createMailItem(const tagMail& mail) {
 
 // The watermelons and the note that they were taken are saved together.
 void LayerMail::claim(const tagMail& mail, Node* item) {
-  if (gameData().claimedMails().insert(mail.id).second) {
-    gameData().addWatermelons(mail.coin);
-    sounds().playEffect("music/Coin.mp3");
-  }
+  if (gameData().claimedMails().insert(mail.id).second) gameData().addWatermelons(mail.coin);
   list_->removeItem(item);
   showWhetherEmpty();
 }

@@ -8,6 +8,9 @@ namespace mv {
 
 class LayerVideo : public ModalWindow {
  public:
+  static LayerVideo* create(Callback closed, bool showReward) {
+    return make<LayerVideo>(std::move(closed), showReward);
+  }
   // `showReward` says that a video has just been watched, which the window pays as it opens.
   LayerVideo(Callback closed, bool showReward);
 

@@ -138,6 +138,7 @@ void TreasureChestLayer::showAmount() {
 }
 
 void TreasureChestLayer::credit() {
+  credited_ = true;
   gameData().addWatermelons(amount_);
   if (!counter_) return;
   counter_->setText(std::to_string(gameData().watermelons()));
@@ -164,6 +165,11 @@ void TreasureChestLayer::popWatermelon(Vec2 quadrant) {
 void TreasureChestLayer::onAnimationEndRet() {
   if (done_) done_();
   removeFromParent();
+}
+
+void TreasureChestLayer::cleanup() {
+  if (earned_ && !std::exchange(credited_, true)) gameData().addWatermelons(amount_);
+  Layer::cleanup();
 }
 
 }  // namespace mv

@@ -24,6 +24,9 @@ class TreasureChestLayer : public Layer {
   // Called just before the layer removes itself.
   const Callback& getGameOverFunc() const { return done_; }
   void setGameOverFunc(Callback done) { done_ = std::move(done); }
+  // The watermelons have been earned already, by a watched video: should the layer go before it is
+  // opened, as when the game quits, it pays them all the same.
+  void setEarned() { earned_ = true; }
 
  private:
   static void loadEffect();
@@ -43,9 +46,12 @@ class TreasureChestLayer : public Layer {
   void scatterWatermelons();
   void popWatermelon(Vec2 quadrant);
   void onAnimationEndRet();
+  void cleanup() override;
 
   int amount_;
   bool openable_ = false;
+  bool earned_ = false;
+  bool credited_ = false;
   Skeleton* chest_ = nullptr;
   Skeleton* glow_ = nullptr;
   Button* openButton_ = nullptr;

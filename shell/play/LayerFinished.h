@@ -17,6 +17,9 @@ class LayerFinished : public Layer {
 
   static LayerFinished* create(TextId text, float delay, E_SoundType sound, Done done);
   LayerFinished(TextId text, float delay, E_SoundType sound, Done done);
+  // The same, in the order that some callers know: the callback before the sound.
+  LayerFinished(TextId text, float delay, Done done, E_SoundType sound)
+      : LayerFinished(text, delay, sound, std::move(done)) {}
 
  private:
   void finish();

@@ -1,5 +1,7 @@
 #include "shell/result/GameOverLayer.h"
 
+#include <algorithm>
+
 #include "core/audio/MusicManager.h"
 #include "core/bridge/BridgeAd.h"
 #include "core/data/GameDataManager.h"
@@ -51,6 +53,14 @@ constexpr Color kNameColor{232, 102, 1};
 constexpr int kAdvertSpacing = 60;  // s
 constexpr int kChestWatermelons = 80;
 constexpr Vec2 kChestFromVideoButton{208, 0};
+constexpr float kCounterRoom = 130;  // px of a counter beside its icon
+
+// Large totals and balances are set smaller rather than run into the icon. (The score and the best take a
+// bow by the timeline, which sets their scale.)
+void showCount(BitmapText& counter, const std::string& text) {
+  counter.setText(text);
+  if (counter.width() > 0) counter.setScale(std::min(1.f, kCounterRoom / counter.width()));
+}
 
 }  // namespace
 
@@ -101,7 +111,7 @@ void GameOverLayer::fillLabels() {
   placeLabel(root_->part(kBoard, kBestPlate), kBestCaption, TextId::ResultBest, 28);
   root_->part<BitmapText>(kBoard, kScore)->setText(scoreText(score_));
   root_->part<BitmapText>(kBoard, kBest)->setText(scoreText(gameData().getBestScore()));
-  root_->part<BitmapText>(kBoard, kTotal)->setText(std::to_string(gameData().getTotalScore()));
+  showCount(*root_->part<BitmapText>(kBoard, kTotal), std::to_string(gameData().getTotalScore()));
   watermelons_ = root_->part<BitmapText>(kBoard, kWatermelons);
   refreshWatermelons();
 }
@@ -152,7 +162,9 @@ void GameOverLayer::showRatePromptOrAdvert() {
            kWindowZ);
 }
 
-void GameOverLayer::refreshWatermelons() { watermelons_->setText(std::to_string(gameData().watermelons())); }
+void GameOverLayer::refreshWatermelons() {
+  showCount(*watermelons_, std::to_string(gameData().watermelons()));
+}
 
 void GameOverLayer::onQMEvent(const tagQMEvent& event) {
   if (event.name == events::kVideoOver) payForVideo();
@@ -171,19 +183,20 @@ void GameOverLayer::vedioTreasureCallBack() {
 void GameOverLayer::vedioCustomCallBack() {
   treasureVideoPending_ = false;
   if (BridgeAd::isVideoReady()) return BridgeAd::showVideo();
-  addChild(make<LayerMsg>(E_MsgBoxType::Ok, TextId::NoVideo));
+  addChild(LayerMsg::create(E_MsgBoxType::Ok, TextId::NoVideo));
 }
 
 void GameOverLayer::payForVideo() {
   if (treasureVideoPending_) return addTreasureChest();
   // An open reward window pays further videos by itself.
-  if (!child(kVideoReward)) addChild(make<LayerVideo>(nullptr, true), kWindowZ, kVideoReward);
+  if (!child(kVideoReward)) addChild(LayerVideo::create(nullptr, true), kWindowZ, kVideoReward);
 }
 
 void GameOverLayer::addTreasureChest() {
   buttonBar_->stopLightAction();
   const Vec2 position = buttonBar_->videoButtonPosition() + kChestFromVideoButton;
   auto* chest = make<TreasureChestLayer>(kChestWatermelons, position, TreasureChestLayer::Kind::Plain);
+  chest->setEarned();
   buttonBar_->addChild(chest, kChestZ)->setGameOverFunc([this] { TreasureCallBack(); });
 }
 
@@ -224,7 +237,7 @@ void GameOverLayer::loggedIn() {
 void GameOverLayer::payForFirstLogin() {
   if (!payLoginReward()) return;
   refreshWatermelons();
-  watermelons_->run(bounce());
+  watermelons_->run(sequence(bounce(), call([this] { refreshWatermelons(); })));
 }
 
 }  // namespace mv

@@ -38,6 +38,7 @@ constexpr Size kRowSize{770, 130};
 constexpr Vec2 kShareOffset{-50, 100};
 constexpr Size kShareTouchSize{102, 102};
 constexpr int kShareZ = 100;
+constexpr int kOwnRankZ = 2;  // in front of the strip
 constexpr char kShineFile[] = "theme/effect/paiming_tx_shanguang/paiming_tx_shanguang.ExportJson";
 
 }  // namespace
@@ -56,7 +57,8 @@ RankingPanel::RankingPanel(TextId title, std::vector<tagFBRankData> rows) : rows
 
 void RankingPanel::addTable() {
   TableSource& source = *this;
-  auto* table = make<TableViewEx>(source, Size{kRowSize.width, byScreen(700.f, 880.f, 760.f)});
+  auto* table = TableViewEx::create(source, Size{kRowSize.width, byScreen(700.f, 880.f, 760.f)});
+  table->exDelegate = this;
   root_->addChildAt(table, {-width() / 2, byScreen(-330.f, -410.f, -360.f)}, 1)->reloadData();
 }
 
@@ -72,7 +74,9 @@ void RankingPanel::addShareButton() {
 void RankingPanel::showOwnPlace() {
   const auto own = std::ranges::find_if(rows_, &tagFBRankData::isPlayer);
   if (own == rows_.end()) return;
-  placeLabel(root_, kOwnRank, std::to_string(own - rows_.begin() + 1), 32)->setColor({17, 100, 69});
+  Label* rank = placeLabel(root_, kOwnRank, std::to_string(own - rows_.begin() + 1), 32);
+  rank->setColor({17, 100, 69});
+  rank->setZ(kOwnRankZ);
   placeLabel(root_, kOwnName, own->name, 28);
   placeLabel(root_, kOwnCaption, TextId::RankingScore, 32)->setColor({73, 187, 65});
   placeLabel(root_, kOwnScore, std::to_string(own->score), 60)->setColor({56, 159, 49});
@@ -80,6 +84,7 @@ void RankingPanel::showOwnPlace() {
   root_->part(kOwnStrip)->setColor({56, 159, 49});
   root_->part(kOwnFrame)->setColor({57, 160, 50});
   root_->part(kOwnCard)->setColor({145, 233, 118});
+  root_->part(kSharePlace)->setVisible(false);
 }
 
 int RankingPanel::numberOfCellsInTableView() const {

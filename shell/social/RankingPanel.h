@@ -8,11 +8,11 @@
 #include "core/social/SocialRecords.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/TableView.h"
+#include "shell/common/TableViewEx.h"
 
 namespace mv {
 
-class RankingPanel : public Layer, private TableSource {
+class RankingPanel : public Layer, private TableViewDelegateEx, private TableSource {
  protected:
   RankingPanel(TextId title, std::vector<tagFBRankData> rows);
 
@@ -23,6 +23,8 @@ class RankingPanel : public Layer, private TableSource {
   void addShareButton();
   void showOwnPlace();
 
+  // A row answers no press.
+  void tableCellTouchedEx(TableViewEx& /*table*/, TableCell& /*cell*/, Vec2 /*pointInCell*/) override {}
   int numberOfCellsInTableView() const override;
   Size tableCellSizeForIndex(int index) const override;
   void tableCellAtIndex(TableCell& cell, int index) override;

@@ -1,5 +1,6 @@
-// Visits every screen and window outside the games, in each language on each screen type, and checks that no
-// wording is cut off by the screen or runs into other wording. MV_SHOTS and MV_THEME work as for a game.
+// Visits every screen and window of the shell, those around a run included, in each language on each
+// screen type, and checks that no wording is cut off by the screen or runs into other wording. MV_SHOTS and
+// MV_THEME work as for a game.
 #include "core/config/DataConfig.h"
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
@@ -11,6 +12,11 @@
 #include "shell/gifts/LayerVideo.h"
 #include "shell/gifts/TreasureChestLayer.h"
 #include "shell/home/GameHomeScene.h"
+#include "shell/play/LayerFinished.h"
+#include "shell/play/LayerPause.h"
+#include "shell/play/ResurrectionLayer.h"
+#include "shell/result/GameOverLayer.h"
+#include "shell/score_bar/CoinLayer.h"
 #include "shell/selection/LayerUnlock.h"
 #include "shell/selection/SelectGameLayer.h"
 #include "shell/settings/LayerProfile.h"
@@ -128,6 +134,22 @@ TEST_P(TourTest, SelectionThemesAndSettings) {
   record.pop_back();
   gameData().loadSavedData(record, false);
   open("records", make<LayerProfile>(config().games()));
+}
+
+TEST_P(TourTest, TheWindowsAroundARun) {
+  startGame("Stack");
+  inspect("help", &scene());
+  find<CoinLayer>()->closeHelpWin();
+  seconds(1);
+  inspect("play", &scene());
+  open("pause", make<LayerPause>([] {}));
+  open("continue", ResurrectionLayer::create());
+  open("finish", LayerFinished::create(TextId::NoRoomLeft, 5, E_SoundType::None, nullptr));
+  using State = GameOverLayer::GV_STATE;
+  for (const auto& [name, score, state] :
+       {std::tuple{"record", 1234567, State::Win}, {"win", 12, State::Win}, {"fail", 3, State::Fail}}) {
+    open(name, GameOverLayer::createGameOverLayer(score, state));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TourTest,

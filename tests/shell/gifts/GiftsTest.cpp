@@ -103,6 +103,7 @@ TEST_F(GiftsTest, ADismissedDailyGiftWaitsAndAClaimedOneSurvivesQuitting) {
 
   emptyScene().addChild(make<LayerLogin>());
   seconds(0.5f);
+  EXPECT_TRUE(findText("X100") && findText("Come back tomorrow for 100 melons!"));
   tap(findText(TextId::Claim));
   seconds(0.5f);
   EXPECT_FALSE(find<LayerLogin>());
@@ -156,6 +157,24 @@ TEST_F(GiftsTest, TheResultScreenPaysItsFirstVideoByChestAndTheNextByWindow) {
   EXPECT_EQ(balance(), 140);
   dismissWindow();
   EXPECT_EQ(balance(), 140);
+}
+
+// The result screen's chest pays for a video already watched; the home's is a gift not yet taken.
+TEST_F(GiftsTest, AChestForAWatchedVideoIsPaidEvenIfTheGameQuitsBeforeItOpens) {
+  scriptedDevice().setVideoReady(true);
+  finishRun();
+  watchVideo(TextId::OpenChest);
+  seconds(0.5f);
+  ASSERT_TRUE(find<TreasureChestLayer>());
+  restart();
+  EXPECT_EQ(balance(), 80);
+
+  dismissWindow();
+  tapAtHome(home_tag::kGiftGroup, home_tag::kGiftButton);
+  ASSERT_TRUE(find<TreasureChestLayer>());
+  restart();
+  EXPECT_EQ(balance(), 80);
+  EXPECT_EQ(gameData().getTodayOnlineGift(), "");
 }
 
 TEST_F(GiftsTest, AWatchedVideoIsPaidOnceWheneverItsWindowCloses) {

@@ -40,6 +40,13 @@ TEST_F(RunEndingTest, TheBannerBlocksTheGameAndCallsBackAfterItsDelay) {
   seconds(0.1f);
   EXPECT_THAT(outcomes, ElementsAre("done"));
   EXPECT_FALSE(find<LayerFinished>());
+
+  forgetLogs();
+  game.addChild(make<LayerFinished>(
+      TextId::Finished, 0, [this] { outcomes.push_back("again"); }, E_SoundType::Victory));
+  EXPECT_THAT(sounds(), ElementsAre("music/VictoryVoice.mp3"));
+  ASSERT_TRUE(waitUntil([this] { return !find<LayerFinished>(); }, 2));
+  EXPECT_THAT(outcomes, ElementsAre("done", "again"));
 }
 
 TEST_F(RunEndingTest, PayingContinuesOnceARunAndTheFirstDecisionIsFinal) {

@@ -2,6 +2,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/events/QMEventHelper.h"
 #include "engine/base/Files.h"
+#include "engine/layout/Layout.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
@@ -79,6 +80,18 @@ TEST_F(GameOverLayerTest, EveryButtonIsOnScreenInEveryThemeAndScreenType) {
         EXPECT_TRUE(box.left() > 0 && box.bottom() > 0 && box.right() < screen.width) << theme << ' ' << tag;
       }
     }
+  }
+}
+
+TEST_F(GameOverLayerTest, LargeTotalsAndBalancesKeepClearOfTheirIcons) {
+  setWatermelons(INT_MAX);
+  finish(1'234'567'890, State::Win);
+  Layout* result = find<Layout>(find<GameOverLayer>());
+  for (const auto& [counter, plate] : {std::pair{300, "over_counter_total"}, {301, "over_counter_melons"}}) {
+    const Rect figures = result->part(100000, counter)->worldBox();
+    const Rect around = findPicture(plate)->worldBox();
+    EXPECT_GT(figures.left(), around.left() + around.height) << plate;  // the icon is about as wide as that
+    EXPECT_LT(figures.right(), around.right()) << plate;
   }
 }
 

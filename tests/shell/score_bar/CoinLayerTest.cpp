@@ -2,6 +2,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Text.h"
 #include "shell/score_bar/Lives.h"
 #include "shell/score_bar/TimeBar.h"
 #include "tests/support/PlayShellTest.h"
@@ -166,6 +167,16 @@ TEST_F(CoinLayerTest, HelpOpensByItselfOnTheFirstPlayAndLaterFromItsButton) {
   seconds(0.5f);
   EXPECT_FALSE(find<Layout>());
   takeProblems();
+}
+
+TEST_F(CoinLayerTest, AGameWithoutARecordHasHelpWithoutWords) {
+  play();
+  tap(findPicture("universal_help"));
+  seconds(0.5f);
+  Layout* window = find<Layout>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->part<Text>(1000)->text(), "");
+  EXPECT_TRUE(findText(TextId::HelpTitle));
 }
 
 TEST_F(CoinLayerTest, TheChaseCardCountsDownToEachFriendInTurn) {
