@@ -31,13 +31,19 @@ bool Grid::checkCanGetScores(const Offsets& offsets) const {
   return false;
 }
 
+int Grid::deletePieces(Cell cell) const {
+  return (isFull({Line::Kind::Row, cell}) ? kRowFull : 0) |
+         (isFull({Line::Kind::Column, cell}) ? kColumnFull : 0);
+}
+
 std::vector<Line> Grid::fullLines(const Offsets& offsets, Cell anchor) const {
   std::vector<Line> lines;
   for (const Line::Kind kind : {Line::Kind::Row, Line::Kind::Column}) {
+    const int fullness = kind == Line::Kind::Row ? kRowFull : kColumnFull;
     std::map<Cell, Line> byFirstCell;
     for (const Cell offset : offsets) {
       const Line line{kind, anchor + offset};
-      if (isFull(line)) byFirstCell[line.cell(0)] = line;
+      if (deletePieces(line.through) & fullness) byFirstCell[line.cell(0)] = line;
     }
     for (const auto& [first, line] : byFirstCell) lines.push_back(line);
   }

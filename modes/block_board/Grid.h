@@ -32,6 +32,9 @@ class Grid {
   bool fits(const Offsets& offsets, Cell anchor) const;
   // Whether the shape fits anywhere.
   bool checkCanGetScores(const Offsets& offsets) const;
+  // Which of the lines through the cell are full: none (0), its row, its column or both (3).
+  enum Fullness { kRowFull = 1, kColumnFull = 2 };
+  int deletePieces(Cell cell) const;
   // The full lines through a shape that has been placed, rows first.
   std::vector<Line> fullLines(const Offsets& offsets, Cell anchor) const;
 

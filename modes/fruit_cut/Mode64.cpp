@@ -198,10 +198,12 @@ void Mode64::cutBomb(const Box64& bomb) {
 void Mode64::deletaAllBox() {
   if (freeze_.active()) thaw();
   thrower_.removeObjects();
-  halves_.removeAll();
+  deletaAllSplitBox();
   flash_->setOpacity(255);
   flash_->run(sequence(delay(0.5f), fadeOut(1)));
 }
+
+void Mode64::deletaAllSplitBox() { halves_.removeAll(); }
 
 void Mode64::startBonus() {
   const auto gameOverAfter = [this](float seconds) { after(seconds, "game over", [this] { GameOver(); }); };

@@ -41,6 +41,7 @@ class Mode64 : public GameLayer {
   void countCombo();
   void cutBomb(const Box64& bomb);
   void deletaAllBox();
+  void deletaAllSplitBox();
 
   void startBonus();
   void GameOver();

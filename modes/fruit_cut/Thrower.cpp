@@ -55,9 +55,13 @@ void Thrower::update(float dt, int clockSecond) {
 }
 
 void Thrower::startFrenzy() {
-  injectionBox(Side::Left);
-  injectionBox(Side::Right);
+  injectionBoxL();
+  injectionBoxR();
 }
+
+void Thrower::injectionBoxL() { injectionBox(Side::Left); }
+
+void Thrower::injectionBoxR() { injectionBox(Side::Right); }
 
 void Thrower::addBoxL() { throwFrom(Side::Left, throws_++ >= kThrowsBeforeBombs); }
 

@@ -31,6 +31,8 @@ class Thrower {
   void addBoxR();
   void throwFrom(Side side, bool bombAllowed);
   void throwBanana(Kind kind, Role role);
+  void injectionBoxL();
+  void injectionBoxR();
   void injectionBox(Side side);
   Box64* toss(Side side, Kind kind, float scale, Vec2 fromLeft);
   Box64* add(Box64* box, Side side, Vec2 fromLeft);

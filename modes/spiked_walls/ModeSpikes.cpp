@@ -101,9 +101,15 @@ void ModeSpikes::update(float dt) {
 
   const float nearest = bird_->width() / 2 - kWallGive;
   if (bird_->x() >= right_.edge() - nearest) {
-    bounceOff(right_, left_);
+    bounceOff(right_, [this] {
+      rightHide();
+      gradeLeftArr(spikeCount_);
+    });
   } else if (bird_->x() <= left_.edge() + nearest) {
-    bounceOff(left_, right_);
+    bounceOff(left_, [this] {
+      leftHide();
+      gradeRightArr(spikeCount_);
+    });
   }
 
   if (bird_->alive) {
@@ -115,13 +121,13 @@ void ModeSpikes::update(float dt) {
   if (bird_->y() > ceilingSpikesY()) rebound(ceilingSpikesY());
 }
 
-void ModeSpikes::bounceOff(SpikeWall& wall, SpikeWall& opposite) {
+// A living bird's bounce changes the spikes, which `turnSpikes` does.
+void ModeSpikes::bounceOff(const SpikeWall& wall, const std::function<void()>& turnSpikes) {
   bird_->setX(wall.edge() + wall.inwards() * (bird_->width() / 2 + kWallGive));
   bird_->velocity.x = -bird_->velocity.x;
   bird_->faceLeft(wall.inwards() < 0);
   if (bird_->alive) {
-    wall.hide();
-    opposite.grade(spikeCount_);
+    turnSpikes();
     addScore(1);
     sounds().playEffect("music/Cactus_score.mp3");
   } else {
@@ -130,6 +136,14 @@ void ModeSpikes::bounceOff(SpikeWall& wall, SpikeWall& opposite) {
   if (random48() % 4 == 1 && spikeCount_ < SpikeWall::slotCount()) ++spikeCount_;
   if (bird_->visible()) addSpark(wall);
 }
+
+void ModeSpikes::gradeLeftArr(int count) { left_.grade(count); }
+
+void ModeSpikes::gradeRightArr(int count) { right_.grade(count); }
+
+void ModeSpikes::leftHide() { left_.hide(); }
+
+void ModeSpikes::rightHide() { right_.hide(); }
 
 void ModeSpikes::addSpark(const SpikeWall& wall) {
   Particles* spark =
@@ -191,8 +205,10 @@ void ModeSpikes::CameraShockBig(float strength) { run(Shake::thud(strength)); }
 
 void ModeSpikes::GameOver() {
   stopUpdates();
-  continueOrFinish([this] { recoveryGame(); });
+  continueOrFinish([this] { recoveryGame(); }, [this] { popUpgameOver(); });
 }
+
+void ModeSpikes::popUpgameOver() { showResult(); }
 
 void ModeSpikes::recoveryGame() {
   right_.clear();

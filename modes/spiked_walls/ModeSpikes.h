@@ -1,6 +1,8 @@
 // Spiky Walls: a bird bounces from wall to wall, a tap lifts it, and each bounce brings new spikes ahead.
 #pragma once
 
+#include <functional>
+
 #include "modes/bird/Ball54.h"
 #include "modes/spiked_walls/SpikeWall.h"
 #include "shell/play/GameLayer.h"
@@ -19,7 +21,12 @@ class ModeSpikes : public GameLayer {
   bool onTouchBegan();
 
   void update(float dt) override;
-  void bounceOff(SpikeWall& wall, SpikeWall& opposite);
+  void bounceOff(const SpikeWall& wall, const std::function<void()>& turnSpikes);
+  // Slide a new set out of a wall, or the present set away.
+  void gradeLeftArr(int count);
+  void gradeRightArr(int count);
+  void leftHide();
+  void rightHide();
   void addSpark(const SpikeWall& wall);
   void rebound(float y);
   void thud();
@@ -29,6 +36,7 @@ class ModeSpikes : public GameLayer {
   void gameIsOver(Sprite* spike);
   void CameraShockBig(float strength);
   void GameOver();
+  void popUpgameOver();
   void recoveryGame();
 
   Ball54* bird_ = nullptr;

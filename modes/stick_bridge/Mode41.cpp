@@ -184,7 +184,7 @@ void Mode41::ResetCamera() {
   addScore(1);
 
   scrollFruitAway();
-  stick_->leaveCopyOn(*pillars_[1]);
+  refreshingFruit();
   stick_->putAway();
   pillars_[1]->removeMark();
   hero_->run(moveTo(kScrollSeconds, {heroX() - kHeroHalfWidth, hero_->y()}));
@@ -199,6 +199,9 @@ void Mode41::scrollFruitAway() {
   addChildAt(make<Sprite>(kWatermelonPicture), fruit_->position(), kStickZ)
       ->run(sequence(moveBy(kScrollSeconds, {-span_.length(), 0}), removeSelf()));
 }
+
+// The stick that was crossed stays behind as a bridge on the pillar it reached.
+void Mode41::refreshingFruit() { stick_->leaveCopyOn(*pillars_[1]); }
 
 void Mode41::slideInNextPillar() {
   drawSpan();

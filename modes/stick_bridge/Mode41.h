@@ -37,6 +37,7 @@ class Mode41 : public GameLayer {
   void BallMoving();
   void ResetCamera();
   void scrollFruitAway();
+  void refreshingFruit();
   void slideInNextPillar();
   void RemovePreGround();
 

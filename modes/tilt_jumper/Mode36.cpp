@@ -23,6 +23,10 @@ constexpr char kWorldTimer[] = "AutoMoved";
 
 constexpr Ending kEnding{.continueFrom = 50, .offerZ = 200};
 
+using enum Item::Kind;
+constexpr std::array<std::array<Item::Kind, 2>, 5> kContactTurns{
+    {{Spring, Spring}, {BigSpring, BigSpring}, {Propeller, Propeller}, {Rocket, Rocket}, {Star, Watermelon}}};
+
 void playLandingSound() {
   if (randomInt(1, 100) <= kWhoopPercent) {
     sounds().playOneOf("music/Jump0%d.mp3", 2);
@@ -89,9 +93,16 @@ void Mode36::jump() {
 
 void Mode36::AutoMoved() {
   world_->step();
+  // The kinds take their turns, and of each kind only the first that he comes down on counts. A spring or a
+  // flight sends him up, and then nothing further is met; a star or a melon leaves him falling.
   const Size platformBox = Platform::boxSize();
-  for (Item* item : world_->items()) {
-    if (body_->comesDownOn(*item, platformBox.height / 2, platformBox.width)) meet(*item);
+  const std::vector<Item*> items = world_->items();
+  for (const auto& kinds : kContactTurns) {
+    const auto met = std::ranges::find_if(items, [&](const Item* item) {
+      return std::ranges::count(kinds, item->kind()) > 0 &&
+             body_->comesDownOn(*item, platformBox.height / 2, platformBox.width);
+    });
+    if (met != items.end()) meet(**met);
   }
   for (Platform* platform : world_->platforms()) meet(*platform);
   if (hasFallenOut()) die();
