@@ -18,7 +18,7 @@ void ScorePictures::addScorePicByStr(std::string_view name) {
   Sprite* picture = pictures_.add(layer_.addChildAt(make<Sprite>(fruitPicture(name)), point_, kBadgeZ));
   picture->setScale(0);
   picture->run(sequence(scaleTo(0.05f, 1.2f), scaleTo(0.1f, 1), delay(0.5f), scaleTo(0.1f, 1.2f),
-                        scaleTo(0.15f, 0), removeSelf()));
+                        scaleTo(0.15f, 0), call([this, picture] { scorePicRemove(picture); })));
 }
 
 void ScorePictures::stepAside(const std::vector<Sprite*>& showing) {
@@ -44,6 +44,9 @@ void ScorePictures::stepAside(const std::vector<Sprite*>& showing) {
     point_ = below;
   }
 }
+
+// Leaving the scene, it leaves the list as well.
+void ScorePictures::scorePicRemove(Sprite* picture) { picture->removeFromParent(); }
 
 void ScorePictures::fixScorePosition(float margin) {
   point_ = {std::clamp(point_.x, margin, windowWidth() - margin),

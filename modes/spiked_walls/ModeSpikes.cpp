@@ -55,10 +55,21 @@ ModeSpikes::ModeSpikes() : GameLayer(kEnding) {
   useSkeleton(Ball54::kAnimationFile);
   Vista::addWithSky(*this, kSkyZ);
   addScoreBar();
+  systemInit();
+  spikeCap_ = screenVariant_ == 1 ? 7 : 8;
+  for (SpikeWall* wall : {&left_, &right_}) wall->setSlotCount(spikeCap_);
   drawUi();
   createBall();
   addCoin();
   listen({.began = [this](const Touch&) { return onTouchBegan(); }});
+}
+
+void ModeSpikes::systemInit() {
+  const auto is = [](int width, int height) {
+    const Size window(windowWidth(), windowHeight());
+    return window == Size(width, height) || window == Size(height, width);
+  };
+  screenVariant_ = is(640, 960) ? 1 : is(640, 1136) ? 2 : is(768, 1024) ? 3 : 0;
 }
 
 void ModeSpikes::drawUi() {
@@ -133,7 +144,7 @@ void ModeSpikes::bounceOff(const SpikeWall& wall, const std::function<void()>& t
   } else {
     thud();
   }
-  if (random48() % 4 == 1 && spikeCount_ < SpikeWall::slotCount()) ++spikeCount_;
+  if (random48() % 4 == 1 && spikeCount_ < spikeCap_) ++spikeCount_;
   if (bird_->visible()) addSpark(wall);
 }
 
@@ -141,9 +152,17 @@ void ModeSpikes::gradeLeftArr(int count) { left_.grade(count); }
 
 void ModeSpikes::gradeRightArr(int count) { right_.grade(count); }
 
-void ModeSpikes::leftHide() { left_.hide(); }
+void ModeSpikes::leftHide() {
+  left_.hide([this](Sprite* spike) { leftHideEnd(spike); });
+}
 
-void ModeSpikes::rightHide() { right_.hide(); }
+void ModeSpikes::rightHide() {
+  right_.hide([this](Sprite* spike) { rightHideEnd(spike); });
+}
+
+void ModeSpikes::leftHideEnd(Sprite* spike) { left_.remove(spike); }
+
+void ModeSpikes::rightHideEnd(Sprite* spike) { right_.remove(spike); }
 
 void ModeSpikes::addSpark(const SpikeWall& wall) {
   Particles* spark =

@@ -15,6 +15,7 @@ class ModeSpikes : public GameLayer {
   ModeSpikes();
 
  private:
+  void systemInit();
   void drawUi();
   void createBall();
   void addCoin();
@@ -27,6 +28,8 @@ class ModeSpikes : public GameLayer {
   void gradeRightArr(int count);
   void leftHide();
   void rightHide();
+  void leftHideEnd(Sprite* spike);
+  void rightHideEnd(Sprite* spike);
   void addSpark(const SpikeWall& wall);
   void rebound(float y);
   void thud();
@@ -44,7 +47,9 @@ class ModeSpikes : public GameLayer {
   SpikeWall right_{*this, SpikeWall::Side::Right};
   std::vector<Sprite*> fixedSpikes_;
   Sprite* pickUp_ = nullptr;
-  int spikeCount_ = 3;  // of the next set
+  int screenVariant_ = 0;  // 1 on the short screen, 2 on the tall one, 3 on the tablet
+  int spikeCap_ = 0;       // the most spikes in one set
+  int spikeCount_ = 3;     // of the next set
   int pickUpsTaken_ = 0;
   bool dead_ = false;  // until a revived bird has stopped blinking
 };
