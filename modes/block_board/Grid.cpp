@@ -14,6 +14,23 @@ int pointsPerLine(int lineCount) {
   return kPlainLine + bonus;
 }
 
+const tagPieceData* Grid::getPieceDataByPositionIndex(Cell cell) const {
+  return isOnBoard(cell) ? &cells_[indexOf(cell)] : nullptr;
+}
+
+void Grid::setMapPieceByPositionIndex(Cell cell, const tagPieceData& data) {
+  if (isOnBoard(cell)) cells_[indexOf(cell)] = data;
+}
+
+void Grid::setFull(Cell cell, bool full) {
+  if (!isOnBoard(cell)) return;
+  tagPieceData& data = cells_[indexOf(cell)];
+  data.full = full;
+  if (full) return deleteLeftPieces(cell);
+  data.colour = kEmptyColor;
+  addLeftPieces(cell);
+}
+
 bool Grid::fits(const Offsets& offsets, Cell anchor) const {
   return std::ranges::all_of(offsets, [&](Cell offset) { return IsExistInLeftPieceMap(anchor + offset); });
 }
@@ -52,7 +69,7 @@ std::vector<Line> Grid::fullLines(const Offsets& offsets, Cell anchor) const {
 
 bool Grid::isFull(const Line& line) const {
   for (int index = 0; index < kBoardSide; ++index) {
-    if (IsExistInLeftPieceMap(line.cell(index))) return false;
+    if (!getPieceDataByPositionIndex(line.cell(index))->full) return false;
   }
   return true;
 }

@@ -62,10 +62,11 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
 void Mode86::Wbody() {
   if (const int saved = getScoreFromUserdefault()) setScore(saved);
   board_ = addChildAt(make<Board>([this](Vec2 melon) { collectWatermelon(melon); }), boardCentre(), kBoardZ);
+  board_->initChessData();
   Tray::Handlers handlers{
       .touched = [this] { startPlay(); },
-      .landed = [this](const Piece& piece) { showLanding(piece); },
-      .placed = [this](const Piece& piece, Cell target) { pieceDataChange(piece, target); }};
+      .landed = [this](const CreateMonsterData& piece) { showLanding(piece); },
+      .placed = [this](const CreateMonsterData& piece, Cell target) { pieceDataChange(piece, target); }};
   tray_ = addChild(make<Tray>(*board_, std::move(handlers)), kBoardZ);
   deal();
 }
@@ -75,18 +76,19 @@ void Mode86::deal(bool singleCellFirst) {
   checkAfter(kCheckAfterDeal);
 }
 
-void Mode86::showLanding(const Piece& piece) {
-  for (const Sprite* block : piece.blocks()) {
-    addChildAt(effects().playOnce(kLandingEffect), block->worldPosition())->setColor(piece.tintOf(*block));
+void Mode86::showLanding(const CreateMonsterData& piece) {
+  for (const Sprite* block : piece.cells) {
+    addChildAt(effects().playOnce(kLandingEffect), block->worldPosition())
+        ->setColor(piece.node->tintOf(*block));
   }
 }
 
-void Mode86::pieceDataChange(const Piece& piece, Cell target) {
-  rushScore(static_cast<int>(piece.offsets().size()));
+void Mode86::pieceDataChange(const CreateMonsterData& piece, Cell target) {
+  rushScore(static_cast<int>(piece.offsets.size()));
   board_->place(piece, target);
   ++unscoredPlacements_;
   run(sequence(delay(kScoringDelay),
-               call([this, offsets = piece.offsets(), target] { checkGetScore(offsets, target); })));
+               call([this, offsets = piece.offsets, target] { checkGetScore(offsets, target); })));
 }
 
 void Mode86::checkGetScore(const Offsets& offsets, Cell target) {
@@ -109,7 +111,13 @@ void Mode86::showSweep(const Line& line) {
   const bool row = line.kind == Line::Kind::Row;
   const Vec2 start = row ? board_->worldPositionOf(line.cell(0)) - Vec2(kCellSize / 2, 0)
                          : board_->worldPositionOf(line.cell(kBoardSide - 1)) + Vec2(0, kCellSize / 2);
-  addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, kSweepZ);
+  Skeleton* sweep = addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, kSweepZ);
+  sweep->onComplete([sweep](const std::string& movement) { animationEvent(*sweep, movement); });
+}
+
+// A line effect goes once its sweep has been played.
+void Mode86::animationEvent(Skeleton& effect, const std::string& movement) {
+  if (movement == "heng" || movement == "shu" || movement == "1") effect.removeFromParent();
 }
 
 void Mode86::rushScore(int points) { setScore(saturatingSum(score(), points)); }
