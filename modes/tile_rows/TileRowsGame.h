@@ -26,6 +26,11 @@ class TileRowsGame : public GameLayer {
 
   explicit TileRowsGame(const BoardStyle& style);
 
+  // The modes set up in their own orders, which decides what the backdrop and the voice draw.
+  void addSky();
+  void startVoice();
+  void CreateTiles();
+
   // At a point of the layer's.
   virtual void onTouchBegan(Vec2 point) = 0;
   // After every correct tap.
@@ -49,7 +54,6 @@ class TileRowsGame : public GameLayer {
   void Win();
 
  private:
-  void CreateTiles();
   void showHint(const Tile& tile, bool pulses);
   void setGoing();
   void burstMelon(Tile& touched);
@@ -60,7 +64,7 @@ class TileRowsGame : public GameLayer {
   BoardStyle style_;
   NodeList<Tile> rows_;
   Node* marker_ = nullptr;
-  float secondsToVoice_;
+  float secondsToVoice_ = 0;
   bool resumePending_ = false;
 };
 

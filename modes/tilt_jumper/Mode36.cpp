@@ -14,7 +14,7 @@ constexpr float kPropellerSpeed = Motion::kJumpSpeed;
 constexpr float kRocketSpeed = Motion::kJumpSpeed * 1.4f;
 constexpr float kFlightSeconds = 3;
 constexpr int kStarPoints = 2;
-constexpr int kWhoopPercent = 10;  // of the landings
+constexpr int kWhoopAbove = 90;  // of a draw to 100, for one landing in ten
 
 constexpr int kHeroZ = 20;
 constexpr int kSparkleZ = 100;
@@ -28,7 +28,7 @@ constexpr std::array<std::array<Item::Kind, 2>, 5> kContactTurns{
     {{Spring, Spring}, {BigSpring, BigSpring}, {Propeller, Propeller}, {Rocket, Rocket}, {Star, Watermelon}}};
 
 void playLandingSound() {
-  if (randomInt(1, 100) <= kWhoopPercent) {
+  if (randomInt(1, 100) > kWhoopAbove) {
     sounds().playOneOf("music/Jump0%d.mp3", 2);
   } else {
     sounds().playEffect("music/Cactus_hit.mp3");
