@@ -52,10 +52,9 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
   addChild(UniversalLayer::create());
   addTable(*this);
   addScoreBar({.z = kScoreBarZ});
-  listen({.began = [this](const Touch&) {
-    startPlay();
-    return true;
-  }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); },
+          .moved = [this](const Touch&) { onTouchMove(); },
+          .ended = [this](const Touch&) { onTouchEnd(); }});
   Wbody();
 }
 
@@ -69,6 +68,11 @@ void Mode86::Wbody() {
       .placed = [this](const CreateMonsterData& piece, Cell target) { pieceDataChange(piece, target); }};
   tray_ = addChild(make<Tray>(*board_, std::move(handlers)), kBoardZ);
   deal();
+}
+
+bool Mode86::onTouchBegan() {
+  startPlay();
+  return true;
 }
 
 void Mode86::deal(bool singleCellFirst) {
@@ -135,8 +139,10 @@ void Mode86::checkFunc() {
   tray_->shakePieces();
   sounds().playEffect("music/Card_error.mp3");
   showBanner(TextId::NoRoomLeft, E_SoundType::Error, kWindowZ,
-             [this] { continueOrFinish([this] { recoveryGame(); }); });
+             [this] { continueOrFinish([this] { recoveryGame(); }, [this] { gameOver(); }); });
 }
+
+void Mode86::gameOver() { showResult(); }
 
 void Mode86::recoveryGame() {
   clearDownLayerData();

@@ -14,6 +14,10 @@ class Mode86 : public GameLayer {
 
  private:
   void Wbody();
+  // Only the first touch matters here; the tray's slots take the pieces.
+  bool onTouchBegan();
+  void onTouchMove() {}
+  void onTouchEnd() {}
   void deal(bool singleCellFirst = false);
 
   void showLanding(const CreateMonsterData& piece);
@@ -25,6 +29,7 @@ class Mode86 : public GameLayer {
 
   void checkAfter(float seconds);
   void checkFunc();
+  void gameOver();
   void recoveryGame();
 
   Board* board_ = nullptr;

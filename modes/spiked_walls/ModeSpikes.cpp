@@ -53,6 +53,10 @@ Scene* ModeSpikes::createScene() { return Scene::holding(make<ModeSpikes>()); }
 ModeSpikes::ModeSpikes() : GameLayer(kEnding) {
   useSkeleton("image/universal/StickHero_faguang.ExportJson");
   useSkeleton(Ball54::kAnimationFile);
+  Wbody();
+}
+
+void ModeSpikes::Wbody() {
   Vista::addWithSky(*this, kSkyZ);
   addScoreBar();
   systemInit();
@@ -61,7 +65,9 @@ ModeSpikes::ModeSpikes() : GameLayer(kEnding) {
   drawUi();
   createBall();
   addCoin();
-  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); },
+          .moved = [this](const Touch&) { onTouchMoved(); },
+          .ended = [this](const Touch&) { onTouchEnded(); }});
 }
 
 void ModeSpikes::systemInit() {

@@ -15,11 +15,14 @@ class ModeSpikes : public GameLayer {
   ModeSpikes();
 
  private:
+  void Wbody();
   void systemInit();
   void drawUi();
   void createBall();
   void addCoin();
   bool onTouchBegan();
+  void onTouchMoved() {}
+  void onTouchEnded() {}
 
   void update(float dt) override;
   void bounceOff(const SpikeWall& wall, const std::function<void()>& turnSpikes);

@@ -52,6 +52,7 @@ Mode41::Mode41(int startingScore)
                 onTouchBegan();
                 return true;
               },
+          .moved = [this](const Touch&) { onTouchMoved(); },
           .ended = letGo,
           .cancelled = letGo});
   startUpdates();
@@ -274,10 +275,12 @@ void Mode41::GameOver() {
   sounds().playEffect("music/Stick_die.mp3");
   coinLayer().shakeDirector();
   run(Shake::rattle({0, 2.5f}));
-  after(0.5f, "offer", [this] { continueOrFinish([this] { recoveryGame(); }); });
+  after(0.5f, "offer", [this] { continueOrFinish([this] { recoveryGame(); }, [this] { gameOver(); }); });
 }
 
 void Mode41::GameOver01() { GameOver(); }
+
+void Mode41::gameOver() { showResult(); }
 
 void Mode41::recoveryGame() {
   groundReady_ = canTouch_ = true;

@@ -33,6 +33,7 @@ class Mode41 : public GameLayer {
   void setCanTouchBegin();
 
   void onTouchBegan();
+  void onTouchMoved() {}
   void flip();
   void onTouchEnded();
   void addScoreAni(float x);
@@ -55,6 +56,7 @@ class Mode41 : public GameLayer {
   void fall(float depthBelowWindow, void (Mode41::*ending)());
   void GameOver();
   void GameOver01();  // after a crash, which ends as a fall does
+  void gameOver();
   void recoveryGame();
 
   Sprite* hill_ = nullptr;

@@ -31,11 +31,14 @@ float laneXAt(float x) { return std::clamp(std::ceil(x / laneWidth()) - 1, 0.f, 
 TileRowsGame::TileRowsGame(const BoardStyle& style)
     : GameLayer({.continueFrom = kContinueFromScore, .offerZ = 200}), style_(style) {
   useSkeleton("image/universal/universal_xigua_da.ExportJson");
-  listen({.began = [this](const Touch& touch) {
-    if (std::exchange(resumePending_, false)) setGoing();
-    onTouchBegan(worldToLocal(touch.position));
-    return true;
-  }});
+  listen({.began =
+              [this](const Touch& touch) {
+                if (std::exchange(resumePending_, false)) setGoing();
+                onTouchBegan(worldToLocal(touch.position));
+                return true;
+              },
+          .moved = [this](const Touch&) { onTouchMoved(); },
+          .ended = [this](const Touch&) { onTouchEnded(); }});
 }
 
 void TileRowsGame::addSky() { addChild(CloudLayer::create(), kBackdropZ); }
@@ -143,8 +146,10 @@ void TileRowsGame::winAfter(float seconds) {
 
 void TileRowsGame::Win() {
   for (Node* node : children()) node->stopAllActions();
-  continueOrFinish([this] { recoveryGame(); });
+  continueOrFinish([this] { recoveryGame(); }, [this] { gameOver(); });
 }
+
+void TileRowsGame::gameOver() { showResult(); }
 
 void TileRowsGame::recoveryGame() {
   marker_->setVisible(false);

@@ -33,6 +33,8 @@ class TileRowsGame : public GameLayer {
 
   // At a point of the layer's.
   virtual void onTouchBegan(Vec2 point) = 0;
+  void onTouchMoved() {}
+  void onTouchEnded() {}
   // After every correct tap.
   virtual void Moved();
   virtual void recoveryGame();
@@ -52,6 +54,7 @@ class TileRowsGame : public GameLayer {
   void winAfter(float seconds);
   // Offers the continue or shows the result. These modes know no defeat.
   void Win();
+  void gameOver();
 
  private:
   void showHint(const Tile& tile, bool pulses);

@@ -48,7 +48,9 @@ Mode36::Mode36() : GameLayer(kEnding) {
   addScoreBar();
   Wbody();
   vista->follow(*world_);
-  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); },
+          .moved = [this](const Touch&) { onTouchMoved(); },
+          .ended = [this](const Touch&) { onTouchEnded(); }});
 }
 
 void Mode36::Wbody() {
