@@ -173,6 +173,7 @@ TEST_F(TiltJumperTest, AContinueUnderTheLowestPlatformIsNotFatal) {
 TEST_F(TiltJumperTest, OfThingsMetAtOnceASpringComesFirstAndLeavesAStarWhereItIs) {
   start();
   Platform& first = *world->platforms().front();
+  for (Platform* platform : world->platforms()) platform->setVisible(platform == &first);  // none catches him
   world->addItem(Item::Kind::Star, first);
   world->addItem(Item::Kind::Spring, first);
   Item* star = world->items()[0];
