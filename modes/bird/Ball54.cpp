@@ -13,6 +13,7 @@ enum Movement { kGlide, kRise };
 }  // namespace
 
 Ball54::Ball54() : Sprite("image/flappybird/Sp_SgFlappyXiaoNiao.png", kFrame) {
+  setPassesOpacity(false);  // an unseen body that shows only its animation
   setOpacity(0);
   animation_ = addChildAt(makeSkeleton("jianniao_niao", kGlide), size().centre(), 1);
 }

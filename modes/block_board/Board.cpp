@@ -15,39 +15,47 @@ constexpr float kShrinkSeconds = 0.15f;
 Board::Board(MelonHandler onMelon) : onMelon_(std::move(onMelon)) {
   setSize(Size(kBoardSide, kBoardSide) * kCellSize);
   setAnchor({0.5f, 0.5f});
-  initChessData();
 }
 
 void Board::initChessData() {
+  removeAllChildren();
+  grid_ = {};
   for (int x = 0; x < kBoardSide; ++x) {
     for (int y = 0; y < kBoardSide; ++y) {
       const Cell cell{x, y};
       addChildAt(make<Sprite>(kCellPicture), centreOf(cell))->setScale(0.99f);
-      blocks_[cell] = addChildAt(make<Sprite>(kCellPicture), centreOf(cell), 2);
-      if (getDataFromUserDefaultFile(cell).full) continue;
-      blocks_[cell]->setOpacity(0);
-      grid_.addLeftPieces(cell);
+      const SavedCell saved = getDataFromUserDefaultFile(cell);
+      Sprite* block = addChildAt(make<Sprite>(kCellPicture), centreOf(cell), 2);
+      if (!saved.full) block->setOpacity(0);
+      grid_.setMapPieceByPositionIndex(cell, {x, y, block, saved.color, block->worldPosition(), saved.full});
+      if (!saved.full) grid_.addLeftPieces(cell);
     }
   }
 }
 
-std::optional<Cell> Board::targetOf(const Piece& piece) const {
-  const Vec2 point = worldToLocal(piece.blocks().front()->worldPosition());
-  const auto distance = [&](const auto& entry) { return centreOf(entry.first).distanceTo(point); };
-  const auto nearest = std::ranges::min_element(blocks_, {}, distance);
-  if (distance(*nearest) >= kCellSize || !grid_.fits(piece.offsets(), nearest->first)) return std::nullopt;
-  return nearest->first;
+std::optional<Cell> Board::targetOf(const CreateMonsterData& piece) const {
+  const Vec2 point = piece.cells.front()->worldPosition();
+  std::optional<Cell> nearest;
+  float nearestDistance = kCellSize;
+  for (int x = 0; x < kBoardSide; ++x) {
+    for (int y = 0; y < kBoardSide; ++y) {
+      const float distance = worldPositionOf({x, y}).distanceTo(point);
+      if (distance < nearestDistance) std::tie(nearest, nearestDistance) = std::pair(Cell{x, y}, distance);
+    }
+  }
+  if (!nearest || !grid_.fits(piece.offsets, *nearest)) return std::nullopt;
+  return nearest;
 }
 
-void Board::place(const Piece& piece, Cell anchor) {
-  for (std::size_t i = 0; i < piece.offsets().size(); ++i) {
-    const Cell cell = anchor + piece.offsets()[i];
-    Sprite& block = *blocks_.at(cell);
-    block.setTexture(piece.blocks()[i]->texture());
-    block.setTag(piece.blocks()[i]->tag());
+void Board::place(const CreateMonsterData& piece, Cell anchor) {
+  for (std::size_t i = 0; i < piece.offsets.size(); ++i) {
+    const Cell cell = anchor + piece.offsets[i];
+    Sprite& block = blockAt(cell);
+    block.setTexture(piece.cells[i]->texture());
+    block.setTag(piece.cells[i]->tag());
     block.setOpacity(255);
     block.setScaleX(1.01f);
-    grid_.deleteLeftPieces(cell);
+    grid_.setFull(cell, true);
   }
 }
 
@@ -59,11 +67,16 @@ void Board::changePieceState(const Line& line) {
 }
 
 bool Board::isClearing() const {
-  return std::ranges::any_of(blocks_, [](const auto& entry) { return entry.second->actionCount() > 0; });
+  for (int x = 0; x < kBoardSide; ++x) {
+    for (int y = 0; y < kBoardSide; ++y) {
+      if (blockAt({x, y}).actionCount() > 0) return true;
+    }
+  }
+  return false;
 }
 
 void Board::clear(Cell cell, int distance) {
-  Sprite& block = *blocks_.at(cell);
+  Sprite& block = blockAt(cell);
   block.setOpacity(0);
   block.run(sequence(delay(kClearingLag * distance), scaleTo(kShrinkSeconds, 0),
                      call([this, cell] { resetStatue(cell); })));
@@ -77,11 +90,11 @@ void Board::propsSpecialEffects(Sprite& block) {
 }
 
 void Board::resetStatue(Cell cell) {
-  Sprite& block = *blocks_.at(cell);
+  Sprite& block = blockAt(cell);
   // Where two lines cross, the later clearing must not wipe a block that is placed here meanwhile.
   block.stopAllActions();
   block.setScale(1);
-  grid_.addLeftPieces(cell);
+  grid_.setFull(cell, false);
 }
 
 }  // namespace mv::block_board

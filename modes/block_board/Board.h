@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 
 #include "modes/block_board/Grid.h"
@@ -17,25 +16,28 @@ class Board : public Node {
 
   explicit Board(MelonHandler onMelon);
 
-  const Grid& grid() const { return grid_; }
-  Vec2 worldPositionOf(Cell cell) const { return localToWorld(centreOf(cell)); }
-  // The cell under or next to the piece's anchor block, if the piece fits there.
-  std::optional<Cell> targetOf(const Piece& piece) const;
+  // Lays out the cells as the store has them. The board must be in its place, for each cell keeps where
+  // it lies on the screen.
+  void initChessData();
 
-  void place(const Piece& piece, Cell anchor);
+  const Grid& grid() const { return grid_; }
+  Vec2 worldPositionOf(Cell cell) const { return grid_.getPieceDataByPositionIndex(cell)->worldPosition; }
+  // The cell under or next to the piece's anchor block, if the piece fits there.
+  std::optional<Cell> targetOf(const CreateMonsterData& piece) const;
+
+  void place(const CreateMonsterData& piece, Cell anchor);
   // The blocks vanish at once, but their cells come free one after another, outwards.
   void changePieceState(const Line& line);
   bool isClearing() const;
 
  private:
-  void initChessData();
+  Sprite& blockAt(Cell cell) const { return *grid_.getPieceDataByPositionIndex(cell)->sprite; }
   void clear(Cell cell, int distance);
   void propsSpecialEffects(Sprite& block);
   void resetStatue(Cell cell);
 
   MelonHandler onMelon_;
   Grid grid_;
-  std::map<Cell, Sprite*> blocks_;  // one for every cell, transparent while it is empty
 };
 
 }  // namespace mv::block_board

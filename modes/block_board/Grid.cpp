@@ -14,6 +14,23 @@ int pointsPerLine(int lineCount) {
   return kPlainLine + bonus;
 }
 
+const tagPieceData* Grid::getPieceDataByPositionIndex(Cell cell) const {
+  return isOnBoard(cell) ? &cells_[indexOf(cell)] : nullptr;
+}
+
+void Grid::setMapPieceByPositionIndex(Cell cell, const tagPieceData& data) {
+  if (isOnBoard(cell)) cells_[indexOf(cell)] = data;
+}
+
+void Grid::setFull(Cell cell, bool full) {
+  if (!isOnBoard(cell)) return;
+  tagPieceData& data = cells_[indexOf(cell)];
+  data.full = full;
+  if (full) return deleteLeftPieces(cell);
+  data.colour = kEmptyColor;
+  addLeftPieces(cell);
+}
+
 bool Grid::fits(const Offsets& offsets, Cell anchor) const {
   return std::ranges::all_of(offsets, [&](Cell offset) { return IsExistInLeftPieceMap(anchor + offset); });
 }
@@ -31,13 +48,19 @@ bool Grid::checkCanGetScores(const Offsets& offsets) const {
   return false;
 }
 
+int Grid::deletePieces(Cell cell) const {
+  return (isFull({Line::Kind::Row, cell}) ? kRowFull : 0) |
+         (isFull({Line::Kind::Column, cell}) ? kColumnFull : 0);
+}
+
 std::vector<Line> Grid::fullLines(const Offsets& offsets, Cell anchor) const {
   std::vector<Line> lines;
   for (const Line::Kind kind : {Line::Kind::Row, Line::Kind::Column}) {
+    const int fullness = kind == Line::Kind::Row ? kRowFull : kColumnFull;
     std::map<Cell, Line> byFirstCell;
     for (const Cell offset : offsets) {
       const Line line{kind, anchor + offset};
-      if (isFull(line)) byFirstCell[line.cell(0)] = line;
+      if (deletePieces(line.through) & fullness) byFirstCell[line.cell(0)] = line;
     }
     for (const auto& [first, line] : byFirstCell) lines.push_back(line);
   }
@@ -46,7 +69,7 @@ std::vector<Line> Grid::fullLines(const Offsets& offsets, Cell anchor) const {
 
 bool Grid::isFull(const Line& line) const {
   for (int index = 0; index < kBoardSide; ++index) {
-    if (IsExistInLeftPieceMap(line.cell(index))) return false;
+    if (!getPieceDataByPositionIndex(line.cell(index))->full) return false;
   }
   return true;
 }

@@ -52,22 +52,27 @@ Mode86::Mode86() : GameLayer({.offerZ = kWindowZ}) {
   addChild(UniversalLayer::create());
   addTable(*this);
   addScoreBar({.z = kScoreBarZ});
-  listen({.began = [this](const Touch&) {
-    startPlay();
-    return true;
-  }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); },
+          .moved = [this](const Touch&) { onTouchMove(); },
+          .ended = [this](const Touch&) { onTouchEnd(); }});
   Wbody();
 }
 
 void Mode86::Wbody() {
   if (const int saved = getScoreFromUserdefault()) setScore(saved);
   board_ = addChildAt(make<Board>([this](Vec2 melon) { collectWatermelon(melon); }), boardCentre(), kBoardZ);
+  board_->initChessData();
   Tray::Handlers handlers{
       .touched = [this] { startPlay(); },
-      .landed = [this](const Piece& piece) { showLanding(piece); },
-      .placed = [this](const Piece& piece, Cell target) { pieceDataChange(piece, target); }};
+      .landed = [this](const CreateMonsterData& piece) { showLanding(piece); },
+      .placed = [this](const CreateMonsterData& piece, Cell target) { pieceDataChange(piece, target); }};
   tray_ = addChild(make<Tray>(*board_, std::move(handlers)), kBoardZ);
   deal();
+}
+
+bool Mode86::onTouchBegan() {
+  startPlay();
+  return true;
 }
 
 void Mode86::deal(bool singleCellFirst) {
@@ -75,18 +80,19 @@ void Mode86::deal(bool singleCellFirst) {
   checkAfter(kCheckAfterDeal);
 }
 
-void Mode86::showLanding(const Piece& piece) {
-  for (const Sprite* block : piece.blocks()) {
-    addChildAt(effects().playOnce(kLandingEffect), block->worldPosition())->setColor(piece.tintOf(*block));
+void Mode86::showLanding(const CreateMonsterData& piece) {
+  for (const Sprite* block : piece.cells) {
+    addChildAt(effects().playOnce(kLandingEffect), block->worldPosition())
+        ->setColor(piece.node->tintOf(*block));
   }
 }
 
-void Mode86::pieceDataChange(const Piece& piece, Cell target) {
-  rushScore(static_cast<int>(piece.offsets().size()));
+void Mode86::pieceDataChange(const CreateMonsterData& piece, Cell target) {
+  rushScore(static_cast<int>(piece.offsets.size()));
   board_->place(piece, target);
   ++unscoredPlacements_;
   run(sequence(delay(kScoringDelay),
-               call([this, offsets = piece.offsets(), target] { checkGetScore(offsets, target); })));
+               call([this, offsets = piece.offsets, target] { checkGetScore(offsets, target); })));
 }
 
 void Mode86::checkGetScore(const Offsets& offsets, Cell target) {
@@ -109,7 +115,13 @@ void Mode86::showSweep(const Line& line) {
   const bool row = line.kind == Line::Kind::Row;
   const Vec2 start = row ? board_->worldPositionOf(line.cell(0)) - Vec2(kCellSize / 2, 0)
                          : board_->worldPositionOf(line.cell(kBoardSide - 1)) + Vec2(0, kCellSize / 2);
-  addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, kSweepZ);
+  Skeleton* sweep = addChildAt(effects().playOnce(row ? kRowEffect : kColumnEffect), start, kSweepZ);
+  sweep->onComplete([sweep](const std::string& movement) { animationEvent(*sweep, movement); });
+}
+
+// A line effect goes once its sweep has been played.
+void Mode86::animationEvent(Skeleton& effect, const std::string& movement) {
+  if (movement == "heng" || movement == "shu" || movement == "1") effect.removeFromParent();
 }
 
 void Mode86::rushScore(int points) { setScore(saturatingSum(score(), points)); }
@@ -127,8 +139,10 @@ void Mode86::checkFunc() {
   tray_->shakePieces();
   sounds().playEffect("music/Card_error.mp3");
   showBanner(TextId::NoRoomLeft, E_SoundType::Error, kWindowZ,
-             [this] { continueOrFinish([this] { recoveryGame(); }); });
+             [this] { continueOrFinish([this] { recoveryGame(); }, [this] { gameOver(); }); });
 }
+
+void Mode86::gameOver() { showResult(); }
 
 void Mode86::recoveryGame() {
   clearDownLayerData();

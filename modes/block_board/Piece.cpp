@@ -5,7 +5,6 @@
 namespace mv::block_board {
 namespace {
 
-constexpr int kColorCount = 8;
 constexpr int kMelonIndex = 9;
 constexpr int kMelonOdds = 30;      // one block in so many
 constexpr float kAboveFinger = 75;  // px
@@ -18,32 +17,38 @@ std::string blockPicture(int index) { return format("image/Mode1010_86/1010_00%d
 
 }  // namespace
 
-Piece::Piece(Offsets offsets) : offsets_(std::move(offsets)), colorIndex_(randomInt(1, kColorCount)) {
+Piece* createMonsterByVec(CreateMonsterData& piece, const Offsets& offsets) {
+  piece.offsets = offsets;
+  piece.node = make<Piece>(piece);
   bool hasMelon = false;
-  for (const Cell offset : offsets_) {
+  for (const Cell offset : offsets) {
     const bool melon = !hasMelon && randomInt(1, kMelonOdds) == 1;
     hasMelon |= melon;
-    Sprite* block =
-        addChildAt(make<Sprite>(blockPicture(melon ? kMelonIndex : colorIndex_)), centreOf(offset));
+    Sprite* block = piece.node->addChildAt(
+        make<Sprite>(blockPicture(melon ? kMelonIndex : piece.colourIndex)), centreOf(offset));
     if (melon) block->setTag(kMelonTag);
-    blocks_.push_back(block);
+    piece.cells.push_back(block);
   }
 
   // A sum, not a difference: it centres even the shapes that reach left of their anchor.
-  const auto [least, most] = extentOf(offsets_);
-  setSize(Size(most.x + least.x + 1, most.y + least.y + 1) * kCellSize);
+  const auto [least, most] = extentOf(offsets);
+  piece.node->setSize(Size(most.x + least.x + 1, most.y + least.y + 1) * kCellSize);
+  return piece.node;
+}
+
+Piece::Piece(const CreateMonsterData& record) : record_(record) {
   setAnchor({0.5f, 0.5f});
   setScale(kTrayScale);
 }
 
 Color Piece::tintOf(const Sprite& block) const {
-  return kTints[(block.tag() == kMelonTag ? kMelonIndex : colorIndex_) - 1];
+  return kTints[(block.tag() == kMelonTag ? kMelonIndex : record_.colourIndex) - 1];
 }
 
 Vec2 Piece::heldAt(Vec2 finger) const { return finger + Vec2(0, height() / 2 + kAboveFinger); }
 
 void Piece::resizeBlocks(float scale) {
-  for (Sprite* block : blocks_) block->run(scaleTo(kResizeSeconds, scale));
+  for (Sprite* block : record_.cells) block->run(scaleTo(kResizeSeconds, scale));
 }
 
 }  // namespace mv::block_board

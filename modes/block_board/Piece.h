@@ -9,19 +9,35 @@ namespace mv::block_board {
 
 inline constexpr float kCellSize = 56;
 inline constexpr int kMelonTag = 10;  // on a block, in a piece or on the board
+inline constexpr int kColourCount = 8;
 
 constexpr Vec2 centreOf(Cell cell) { return Vec2(cell.x + 0.5f, cell.y + 0.5f) * kCellSize; }
+
+class Piece;
+
+// A piece in a slot of the tray. Its record stays in the slot once the piece has been placed.
+struct CreateMonsterData {
+  Piece* node = nullptr;  // none once placed
+  int slot = -1;
+  int shape = kAnyShape;
+  Color colour = kBlack;       // as stored, never shown
+  int colourIndex = 0;         // 1 to 8: the pictures of its blocks and the tint of its landing
+  bool exists = false;         // not placed yet
+  std::vector<Sprite*> cells;  // in the order of the offsets
+  Offsets offsets;
+};
+
+// Builds the piece's blocks, one of which may turn out to be a melon.
+Piece* createMonsterByVec(CreateMonsterData& piece, const Offsets& offsets);
 
 class Piece : public Node {
  public:
   static constexpr float kTrayScale = 0.6f;
   static constexpr float kResizeSeconds = 0.08f;
 
-  // Draws its colour, and whether it has a melon.
-  explicit Piece(Offsets offsets);
+  explicit Piece(const CreateMonsterData& record);
 
-  const Offsets& offsets() const { return offsets_; }
-  const std::vector<Sprite*>& blocks() const { return blocks_; }  // in the order of the offsets
+  const CreateMonsterData& record() const { return record_; }
   Color tintOf(const Sprite& block) const;
 
   // Its position when held by a finger, clear of the hand.
@@ -33,9 +49,7 @@ class Piece : public Node {
   void resizeBlocks(float scale);
 
  private:
-  Offsets offsets_;
-  int colorIndex_;
-  std::vector<Sprite*> blocks_;
+  const CreateMonsterData& record_;
 };
 
 }  // namespace mv::block_board

@@ -28,35 +28,39 @@ Vec2 Tray::slotPosition(int slot) { return {windowWidth() * (2 * slot + 1) / 6, 
 void Tray::initDownLayerData(bool singleCellFirst) {
   sounds().playEffect("music/Rings/Rings_reset.mp3");
   setTouchCancleFunc();
+  for (CreateMonsterData& piece : pieces_) {
+    if (piece.node) piece.node->removeFromParent();
+  }
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    Piece*& piece = pieces_[slot];
-    if (piece) piece->removeFromParent();
-
-    SavedPiece record = getDownLayerDataFromUserDefault(slot);
-    if (singleCellFirst && slot == 0) record.shape = kSingleCellShape;
-    piece = addChild(make<Piece>(createRandomMonsterVec(record.shape)));
-    piece->setPosition({windowWidth() + piece->width(), slotPosition(slot).y});
-    piece->run(moveTo(kDealSeconds, slotPosition(slot)));
-    saveDownLayerData(slot, record);
+    const SavedPiece saved = getDownLayerDataFromUserDefault(slot);
+    CreateMonsterData& piece = pieces_[slot] = {.slot = slot, .shape = saved.shape, .colour = saved.color};
+    if (singleCellFirst && slot == 0) piece.shape = kSingleCellShape;
+    const Offsets& offsets = createRandomMonsterVec(piece.shape);
+    piece.exists = true;
+    piece.colourIndex = randomInt(1, kColourCount);
+    Piece* node = addChild(createMonsterByVec(piece, offsets));
+    node->setPosition({windowWidth() + node->width(), slotPosition(slot).y});
+    node->run(moveTo(kDealSeconds, slotPosition(slot)));
+    saveDownLayerData(slot, {piece.shape, piece.colour});
   }
 }
 
-bool Tray::isEmpty() const { return std::ranges::count(pieces_, nullptr) == kSlotCount; }
+bool Tray::isEmpty() const { return std::ranges::none_of(pieces_, &CreateMonsterData::exists); }
 
 bool Tray::hasMove() const {
-  return std::ranges::any_of(pieces_, [this](const Piece* piece) {
-    return piece && board_.grid().checkCanGetScores(piece->offsets());
+  return std::ranges::any_of(pieces_, [this](const CreateMonsterData& piece) {
+    return piece.exists && board_.grid().checkCanGetScores(piece.offsets);
   });
 }
 
 void Tray::shakePieces() {
-  for (Piece* piece : pieces_) {
-    if (piece) piece->run(Shake::rattle({2.5f, 0}));
+  for (const CreateMonsterData& piece : pieces_) {
+    if (piece.node) piece.node->run(Shake::rattle({2.5f, 0}));
   }
 }
 
 void Tray::touchMonsterEvent(TouchPhase phase, Vec2 finger, int slot) {
-  if (!pieces_[slot]) return;
+  if (!pieces_[slot].exists) return;
   if (phase == TouchPhase::Began) {
     handlers_.touched();
     selectedSlot_ = slot;
@@ -68,7 +72,7 @@ void Tray::touchMonsterEvent(TouchPhase phase, Vec2 finger, int slot) {
 
 void Tray::OntouchAct(Vec2 finger) {
   touchBlocker_->setTouchEnabled(true);
-  Piece& piece = selected();
+  Piece& piece = *selected().node;
   piece.stopAllActions();
   piece.run(sequence(scaleTo(kLiftSeconds, 1), call([this] { dragging_ = true; })));
   piece.run(moveTo(kLiftSeconds, piece.heldAt(finger)));
@@ -77,12 +81,12 @@ void Tray::OntouchAct(Vec2 finger) {
 }
 
 void Tray::OnMoveAct(Vec2 finger) {
-  if (dragging_) selected().setPosition(selected().heldAt(finger));
+  if (dragging_) selected().node->setPosition(selected().node->heldAt(finger));
 }
 
 void Tray::drop() {
-  Piece& piece = selected();
-  const std::optional<Cell> target = board_.targetOf(piece);
+  Piece& piece = *selected().node;
+  const std::optional<Cell> target = board_.targetOf(selected());
   if (!target) return OnCancleAct();
 
   sounds().playEffect("music/1010/1010_on.mp3");
@@ -92,7 +96,7 @@ void Tray::drop() {
 
 void Tray::OnCancleAct() {
   sounds().playEffect("music/1010/1010_down.mp3");
-  Piece& piece = selected();
+  Piece& piece = *selected().node;
   piece.run(moveTo(kLiftSeconds, slotPosition(*selectedSlot_)));
   piece.run(sequence(scaleTo(kLiftSeconds, Piece::kTrayScale), call([this] { setTouchCancleFunc(); })));
   piece.resizeBlocks(1);
@@ -100,12 +104,16 @@ void Tray::OnCancleAct() {
 
 void Tray::pieceActChange(Cell target) {
   handlers_.landed(selected());
-  selected().resizeBlocks(1);
-  selected().run(sequence(delay(Piece::kResizeSeconds), call([this, target] {
-                            handlers_.placed(selected(), target);
-                            std::exchange(pieces_[*selectedSlot_], nullptr)->removeFromParent();
-                            setTouchCancleFunc();
-                          })));
+  Piece& piece = *selected().node;
+  piece.resizeBlocks(1);
+  piece.run(sequence(delay(Piece::kResizeSeconds), call([this, target] {
+                       handlers_.placed(selected(), target);
+                       CreateMonsterData& placed = selected();
+                       placed.exists = false;
+                       placed.cells.clear();
+                       std::exchange(placed.node, nullptr)->removeFromParent();
+                       setTouchCancleFunc();
+                     })));
 }
 
 void Tray::setTouchCancleFunc() {

@@ -14,8 +14,9 @@ class Tray : public Node {
  public:
   struct Handlers {
     std::function<void()> touched;
-    std::function<void(const Piece&)> landed;        // it lies over its cells
-    std::function<void(const Piece&, Cell)> placed;  // and a moment later leaves the tray for them
+    std::function<void(const CreateMonsterData&)> landed;  // it lies over its cells
+    std::function<void(const CreateMonsterData&, Cell)>
+        placed;  // and a moment later leaves the tray for them
   };
 
   Tray(const Board& board, Handlers handlers);
@@ -36,12 +37,12 @@ class Tray : public Node {
   void OnCancleAct();
   void pieceActChange(Cell target);
   void setTouchCancleFunc();
-  Piece& selected() const { return *pieces_[*selectedSlot_]; }
+  CreateMonsterData& selected() { return pieces_[*selectedSlot_]; }
 
   const Board& board_;
   Handlers handlers_;
-  std::array<Piece*, kSlotCount> pieces_{};  // none where the piece has been placed
-  Panel* touchBlocker_ = nullptr;            // keeps other fingers off while a piece moves
+  std::array<CreateMonsterData, kSlotCount> pieces_{};
+  Panel* touchBlocker_ = nullptr;  // keeps other fingers off while a piece moves
   std::optional<int> selectedSlot_;
   bool dragging_ = false;
 };

@@ -36,6 +36,13 @@ Scene* ArcadeLayer::createScene() { return Scene::holding(make<ArcadeLayer>()); 
 ArcadeLayer::ArcadeLayer() : TileRowsGame(kStyle), speed_(kStartSpeed) {
   useSkeleton("image/FishFist/dayu_zhadan.ExportJson");
   addScoreBar();
+  startVoice();
+  Wbody();
+}
+
+void ArcadeLayer::Wbody() {
+  addSky();
+  CreateTiles();
 }
 
 void ArcadeLayer::update(float dt) {

@@ -15,6 +15,7 @@ class ArcadeLayer : public tile_rows::TileRowsGame {
   ArcadeLayer();
 
  private:
+  void Wbody();
   void update(float dt) override;
   void onTouchBegan(Vec2 point) override;
   bool canCarryHint(const Tile& tile) const override;

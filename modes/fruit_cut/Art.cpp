@@ -12,8 +12,10 @@ void addDaoGuang(Node& layer, Vec2 point) {
   flash->setRotation(way * randomInt(0, 30));
   flash->setScale(randomPercent(85, 100));
   flash->setColor({250, 232, 211});
-  flash->run(sequence(delay(0.1f), fadeOut(0.1f), removeSelf()));
+  flash->run(sequence(delay(0.1f), fadeOut(0.1f), call([flash] { labMoveEnd(*flash); })));
 }
+
+void labMoveEnd(Node& node) { node.removeFromParent(); }
 
 void splashJuice(Node& layer, std::string_view juiceFile, Vec2 point, float scale, int z) {
   Particles* juice = addParticles(layer, artFile(juiceFile), point, z);

@@ -41,6 +41,8 @@ float randomPercent(int least, int most);
 
 // The flash of the blade at a cut.
 void addDaoGuang(Node& layer, Vec2 point);
+// Takes a flash or a label away once it has had its moment.
+void labMoveEnd(Node& node);
 void splashJuice(Node& layer, std::string_view juiceFile, Vec2 point, float scale, int z);
 
 }  // namespace mv::fruit_cut

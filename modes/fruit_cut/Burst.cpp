@@ -85,7 +85,7 @@ void Burst::addSplat(Vec2 fromCentre, int leastTenths, int mostTenths) {
 void Burst::drainSplats() {
   for (Sprite* splat : splats_) {
     splat->run(moveBy(5, {0, -randomInt(100, 300)}));
-    splat->run(sequence(delay(0.5f), fadeOut(randomInt(8, 10) / 10.f)));
+    splat->run(sequence(delay(0.5f), call([] { modeTwoBgOut(); }), fadeOut(randomInt(8, 10) / 10.f)));
   }
 }
 

@@ -20,6 +20,8 @@ class Burst {
   void addPieceFruit();
   void addSplat(Vec2 fromCentre, int leastTenths, int mostTenths);
   void drainSplats();
+  // The splats' turn between waiting and fading, in which nothing happens.
+  static void modeTwoBgOut() {}
 
   Node& layer_;
   std::vector<Sprite*> pieces_;

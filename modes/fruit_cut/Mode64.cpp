@@ -24,7 +24,7 @@ constexpr int kLastComboPicture = 6;
 
 Scene* Mode64::createScene() { return Scene::holding(make<Mode64>()); }
 
-Mode64::Mode64() : GameLayer({.continueFrom = Ending::kNever}), comboWindow_(kComboTime) {
+Mode64::Mode64() : GameLayer({.continueFrom = Ending::kNever}) {
   useSkeleton("image/FishFist/dayu_zhadan.ExportJson");
   useSkeleton(artFile("daxigua.ExportJson"));
   addChild(UniversalLayer::create());
@@ -41,6 +41,12 @@ Mode64::Mode64() : GameLayer({.continueFrom = Ending::kNever}), comboWindow_(kCo
 }
 
 void Mode64::initBaseModeStruct() {
+  comboWindow_ = kComboTime;
+  thrower_.planBananas();
+  Wbody();
+}
+
+void Mode64::Wbody() {
   // It shows where a shake pulls the backdrop away from the window's edge.
   addChildAt(make<ColorLayer>(kWhite, 255, windowSize() * 2), -windowCentre(), kUnderlayZ);
 
@@ -158,7 +164,14 @@ void Mode64::cutFruit(Box64& fruit, bool critical) {
     pictures_.addScorePicByStr("critical");
     addParticles(*this, artFile("ballBomb2.plist"), centre, kFruitZ)->setScale(-1);
   }
-  for (BoxSplit* half : boxSplit(fruit, critical)) halves_.add(addChild(half, kFruitZ));
+  const boxSplitData split{.position = centre,
+                           .height = fruit.y(),
+                           .color = fruit.color(),
+                           .critical = critical,
+                           .tag = fruit.tag(),
+                           .scale = fruit.scaleX(),
+                           .halfName = fruit.halfName};
+  for (BoxSplit* half : boxSplit(split)) halves_.add(addChild(half, kFruitZ));
   rushScore(critical ? kCriticalPoints : 1);
   fruit.removeFromParent();
 }
@@ -190,7 +203,7 @@ void Mode64::cutBomb(const Box64& bomb) {
   penalty->addChildAt(effects().playOnce("dayu_zhadan"), penalty->size().centre(), -1);
   penalty->setScale(0);
   penalty->run(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1), delay(1), scaleTo(0.1f, 1.1f),
-                        scaleTo(0.15f, 0), removeSelf()));
+                        scaleTo(0.15f, 0), call([penalty] { labMoveEnd(*penalty); })));
   rushScore(-kBombPenalty);
   deletaAllBox();
 }
@@ -198,10 +211,12 @@ void Mode64::cutBomb(const Box64& bomb) {
 void Mode64::deletaAllBox() {
   if (freeze_.active()) thaw();
   thrower_.removeObjects();
-  halves_.removeAll();
+  deletaAllSplitBox();
   flash_->setOpacity(255);
   flash_->run(sequence(delay(0.5f), fadeOut(1)));
 }
+
+void Mode64::deletaAllSplitBox() { halves_.removeAll(); }
 
 void Mode64::startBonus() {
   const auto gameOverAfter = [this](float seconds) { after(seconds, "game over", [this] { GameOver(); }); };

@@ -22,6 +22,7 @@ class Mode64 : public GameLayer {
 
  private:
   void initBaseModeStruct();
+  void Wbody();
   void gameStart();
   void startClock();
   void rushGameTime();
@@ -41,6 +42,7 @@ class Mode64 : public GameLayer {
   void countCombo();
   void cutBomb(const Box64& bomb);
   void deletaAllBox();
+  void deletaAllSplitBox();
 
   void startBonus();
   void GameOver();
@@ -56,8 +58,8 @@ class Mode64 : public GameLayer {
   Sprite* flash_ = nullptr;
   Panel* touchCover_ = nullptr;
   Vec2 swipeAnchor_;
-  int elapsed_ = -1;   // s; the clock's first tick shows the full time once more
-  float comboWindow_;  // s
+  int elapsed_ = -1;       // s; the clock's first tick shows the full time once more
+  float comboWindow_ = 0;  // s
   int comboCount_ = 0;
   bool gameOver_ = false;
 };

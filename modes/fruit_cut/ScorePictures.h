@@ -16,6 +16,7 @@ class ScorePictures {
  private:
   void stepAside(const std::vector<Sprite*>& showing);
   void fixScorePosition(float margin);
+  void scorePicRemove(Sprite* picture);
 
   Node& layer_;
   NodeList<Sprite> pictures_;

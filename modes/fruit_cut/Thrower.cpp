@@ -20,10 +20,13 @@ constexpr std::pair<int, int> kFreezeWindows[] = {{5, 10}, {15, 25}, {30, 45}}; 
 
 Kind anyFruit() { return Kind{randomInt(static_cast<int>(Kind::Pineapple), static_cast<int>(Kind::Mango))}; }
 float anyFruitScale() { return randomPercent(80, 100); }
+float anySpeed() { return static_cast<float>(randomInt(50, 200)); }  // px/s across
 
 }  // namespace
 
-Thrower::Thrower(Node& layer) : layer_(layer), frenzySecond_(randomInt(25, 30)) {
+void Thrower::planBananas() {
+  frenzySecond_ = randomInt(25, 30);
+  freezeSeconds_.clear();
   for (auto [first, last] : std::span(kFreezeWindows).first(randomInt(1, 3))) {
     freezeSeconds_.push_back(randomInt(first, last));
   }
@@ -55,9 +58,13 @@ void Thrower::update(float dt, int clockSecond) {
 }
 
 void Thrower::startFrenzy() {
-  injectionBox(Side::Left);
-  injectionBox(Side::Right);
+  injectionBoxL();
+  injectionBoxR();
 }
+
+void Thrower::injectionBoxL() { injectionBox(Side::Left); }
+
+void Thrower::injectionBoxR() { injectionBox(Side::Right); }
 
 void Thrower::addBoxL() { throwFrom(Side::Left, throws_++ >= kThrowsBeforeBombs); }
 
@@ -69,17 +76,18 @@ void Thrower::addBoxR() {
 void Thrower::throwFrom(Side side, bool bombAllowed) {
   const float quarter = windowWidth() / 4;
   if (randomInt(1, kBombOdds) == 1 && bombAllowed) {
-    return toss(side, Kind::Bomb, 1, {quarter, -kOutOfSight})->setTag(kBombTag);
+    return toss(side, Kind::Bomb, anySpeed(), 1, {quarter, -kOutOfSight})->setTag(kBombTag);
   }
   for (int i = 0, count = randomInt(1, 3); i < count; ++i) {
     const Kind kind = anyFruit();
-    Box64* fruit = toss(side, kind, anyFruitScale(), {quarter * (1 - 0.5f * i), -kOutOfSight});
+    const float speed = anySpeed();
+    Box64* fruit = toss(side, kind, speed, anyFruitScale(), {quarter * (1 - 0.5f * i), -kOutOfSight});
     if (togetherCountdown_ > kTogetherAbove) fruit->launchDelay = 0;
   }
 }
 
 void Thrower::throwBanana(Kind kind, Role role) {
-  toss(Side::Left, kind, 1, {windowWidth() / 4, -50})->setTag(role);
+  toss(Side::Left, kind, anySpeed(), 1, {windowWidth() / 4, -50})->setTag(role);
 }
 
 void Thrower::injectionBox(Side side) {
@@ -93,8 +101,8 @@ void Thrower::injectionBox(Side side) {
   }
 }
 
-Box64* Thrower::toss(Side side, Kind kind, float scale, Vec2 fromLeft) {
-  return add(createBox({randomInt(50, 200), kThrowSpeed}, {0, -kThrowSpeed}, kind, scale), side, fromLeft);
+Box64* Thrower::toss(Side side, Kind kind, float speed, float scale, Vec2 fromLeft) {
+  return add(createBox({speed, kThrowSpeed}, {0, -kThrowSpeed}, kind, scale), side, fromLeft);
 }
 
 // A throw from the right is the mirror image of one from the left.

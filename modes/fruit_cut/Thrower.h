@@ -8,7 +8,10 @@ namespace mv::fruit_cut {
 
 class Thrower {
  public:
-  explicit Thrower(Node& layer);
+  explicit Thrower(Node& layer) : layer_(layer) {}
+
+  // Picks the seconds of the clock at which the bananas come.
+  void planBananas();
 
   const NodeList<Box64>& objects() const { return objects_; }
   void removeObjects() { objects_.removeAll(); }
@@ -31,15 +34,18 @@ class Thrower {
   void addBoxR();
   void throwFrom(Side side, bool bombAllowed);
   void throwBanana(Kind kind, Role role);
+  void injectionBoxL();
+  void injectionBoxR();
   void injectionBox(Side side);
-  Box64* toss(Side side, Kind kind, float scale, Vec2 fromLeft);
+  // Upwards, and `speed` px/s away from its side.
+  Box64* toss(Side side, Kind kind, float speed, float scale, Vec2 fromLeft);
   Box64* add(Box64* box, Side side, Vec2 fromLeft);
 
   Node& layer_;
   NodeList<Box64> objects_;
   int throws_ = 0;
   float togetherCountdown_ = 0;  // s
-  int frenzySecond_;             // 0 once it has been thrown
+  int frenzySecond_ = 0;         // 0 once it has been thrown
   std::vector<int> freezeSeconds_;
 };
 

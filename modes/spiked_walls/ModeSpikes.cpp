@@ -53,12 +53,29 @@ Scene* ModeSpikes::createScene() { return Scene::holding(make<ModeSpikes>()); }
 ModeSpikes::ModeSpikes() : GameLayer(kEnding) {
   useSkeleton("image/universal/StickHero_faguang.ExportJson");
   useSkeleton(Ball54::kAnimationFile);
+  Wbody();
+}
+
+void ModeSpikes::Wbody() {
   Vista::addWithSky(*this, kSkyZ);
   addScoreBar();
+  systemInit();
+  spikeCap_ = screenVariant_ == 1 ? 7 : 8;
+  for (SpikeWall* wall : {&left_, &right_}) wall->setSlotCount(spikeCap_);
   drawUi();
   createBall();
   addCoin();
-  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); },
+          .moved = [this](const Touch&) { onTouchMoved(); },
+          .ended = [this](const Touch&) { onTouchEnded(); }});
+}
+
+void ModeSpikes::systemInit() {
+  const auto is = [](int width, int height) {
+    const Size window(windowWidth(), windowHeight());
+    return window == Size(width, height) || window == Size(height, width);
+  };
+  screenVariant_ = is(640, 960) ? 1 : is(640, 1136) ? 2 : is(768, 1024) ? 3 : 0;
 }
 
 void ModeSpikes::drawUi() {
@@ -101,9 +118,15 @@ void ModeSpikes::update(float dt) {
 
   const float nearest = bird_->width() / 2 - kWallGive;
   if (bird_->x() >= right_.edge() - nearest) {
-    bounceOff(right_, left_);
+    bounceOff(right_, [this] {
+      rightHide();
+      gradeLeftArr(spikeCount_);
+    });
   } else if (bird_->x() <= left_.edge() + nearest) {
-    bounceOff(left_, right_);
+    bounceOff(left_, [this] {
+      leftHide();
+      gradeRightArr(spikeCount_);
+    });
   }
 
   if (bird_->alive) {
@@ -115,21 +138,37 @@ void ModeSpikes::update(float dt) {
   if (bird_->y() > ceilingSpikesY()) rebound(ceilingSpikesY());
 }
 
-void ModeSpikes::bounceOff(SpikeWall& wall, SpikeWall& opposite) {
+// A living bird's bounce changes the spikes, which `turnSpikes` does.
+void ModeSpikes::bounceOff(const SpikeWall& wall, const std::function<void()>& turnSpikes) {
   bird_->setX(wall.edge() + wall.inwards() * (bird_->width() / 2 + kWallGive));
   bird_->velocity.x = -bird_->velocity.x;
   bird_->faceLeft(wall.inwards() < 0);
   if (bird_->alive) {
-    wall.hide();
-    opposite.grade(spikeCount_);
+    turnSpikes();
     addScore(1);
     sounds().playEffect("music/Cactus_score.mp3");
   } else {
     thud();
   }
-  if (random48() % 4 == 1 && spikeCount_ < SpikeWall::slotCount()) ++spikeCount_;
+  if (random48() % 4 == 1 && spikeCount_ < spikeCap_) ++spikeCount_;
   if (bird_->visible()) addSpark(wall);
 }
+
+void ModeSpikes::gradeLeftArr(int count) { left_.grade(count); }
+
+void ModeSpikes::gradeRightArr(int count) { right_.grade(count); }
+
+void ModeSpikes::leftHide() {
+  left_.hide([this](Sprite* spike) { leftHideEnd(spike); });
+}
+
+void ModeSpikes::rightHide() {
+  right_.hide([this](Sprite* spike) { rightHideEnd(spike); });
+}
+
+void ModeSpikes::leftHideEnd(Sprite* spike) { left_.remove(spike); }
+
+void ModeSpikes::rightHideEnd(Sprite* spike) { right_.remove(spike); }
 
 void ModeSpikes::addSpark(const SpikeWall& wall) {
   Particles* spark =
@@ -191,8 +230,10 @@ void ModeSpikes::CameraShockBig(float strength) { run(Shake::thud(strength)); }
 
 void ModeSpikes::GameOver() {
   stopUpdates();
-  continueOrFinish([this] { recoveryGame(); });
+  continueOrFinish([this] { recoveryGame(); }, [this] { popUpgameOver(); });
 }
+
+void ModeSpikes::popUpgameOver() { showResult(); }
 
 void ModeSpikes::recoveryGame() {
   right_.clear();

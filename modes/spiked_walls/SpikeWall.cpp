@@ -30,13 +30,11 @@ Sprite* makeSpike(float degrees) {
   return spike;
 }
 
-int SpikeWall::slotCount() { return byScreen(7, 8, 8); }
-
 float SpikeWall::edge() const { return side_ == Side::Left ? 0 : windowWidth(); }
 
 // An index beyond the wall's slots lands at the origin, behind the floor and out of the bird's reach.
 Vec2 SpikeWall::slot(int index) const {
-  if (index >= slotCount()) return {};
+  if (index >= slotCount_) return {};
   return {edge() - inwards() * kSpikeOffset, kLowestSlot + kSlotSpacing * index};
 }
 
@@ -49,10 +47,13 @@ void SpikeWall::grade(int count) {
   sounds().playEffect("music/Floors/Floors_Cactus.mp3");
 }
 
-void SpikeWall::hide() {
+void SpikeWall::hide(const std::function<void(Sprite*)>& hidden) {
   for (Sprite* spike : spikes())
-    spike->run(sequence(moveBy(kSlideTime, {-inwards() * kSlide, 0}), removeSelf()));
+    spike->run(
+        sequence(moveBy(kSlideTime, {-inwards() * kSlide, 0}), call([hidden, spike] { hidden(spike); })));
 }
+
+void SpikeWall::remove(Sprite* spike) { spike->removeFromParent(); }
 
 void SpikeWall::freeze() {
   for (Sprite* spike : spikes()) spike->pause();

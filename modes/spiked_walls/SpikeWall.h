@@ -1,6 +1,8 @@
 // One side wall, and the set of spikes that slides out of it and back in.
 #pragma once
 
+#include <functional>
+
 #include "engine/nodes/Sprite.h"
 #include "shell/play/NodeList.h"
 
@@ -19,7 +21,8 @@ class SpikeWall {
   // The spikes become children of `game`.
   SpikeWall(Node& game, Side side) : game_(game), side_(side) {}
 
-  static int slotCount();
+  // Slots past the cap stay empty.
+  void setSlotCount(int count) { slotCount_ = count; }
 
   float inwards() const { return side_ == Side::Left ? 1 : -1; }
   float edge() const;
@@ -28,7 +31,10 @@ class SpikeWall {
 
   // Slides out a new set. Some of the `count` usually miss the wall and are never seen.
   void grade(int count);
-  void hide();
+  // Slides the present set away, and hands each spike to `hidden` once it is out of sight.
+  void hide(const std::function<void(Sprite*)>& hidden);
+  // Takes the spike out of the set and the scene.
+  void remove(Sprite* spike);
   void freeze();
   void clear();
 
@@ -38,6 +44,7 @@ class SpikeWall {
   Node& game_;
   Side side_;
   NodeList<Sprite> spikes_;
+  int slotCount_ = 0;
 };
 
 }  // namespace mv::spiked_walls

@@ -15,6 +15,10 @@ constexpr float kScrollSeconds = 0.4f;
 constexpr float kStickDownSeconds = 0.6f;
 constexpr float kMissDepth = 100;  // px below the window, where a fall ends
 constexpr float kCrashDepth = 50;
+constexpr int kLeastGap = 20;
+constexpr int kOpeningPillars = 3;
+constexpr int kGapSizes = 16;
+constexpr int kWidthSizes = 6;
 constexpr int kCentrePoints = 2;
 constexpr int kPointsForContinue = 10;
 
@@ -36,6 +40,7 @@ Mode41::Mode41(int startingScore)
   useSkeleton("image/StickHero/StickHero_ren.ExportJson");
   useSkeleton("image/universal/StickHero_faguang.ExportJson");
   useSkeleton("image/StickHero/StickHero_shanguang.ExportJson");
+  InitializationSelfData();
   Wbody();
   CreateBasicTiles();
   CreateTiles();
@@ -47,9 +52,16 @@ Mode41::Mode41(int startingScore)
                 onTouchBegan();
                 return true;
               },
+          .moved = [this](const Touch&) { onTouchMoved(); },
           .ended = letGo,
           .cancelled = letGo});
   startUpdates();
+}
+
+void Mode41::InitializationSelfData() {
+  maxWidth_ = 200;
+  minWidth_ = 30;
+  openingPillarsLeft_ = kOpeningPillars;
 }
 
 void Mode41::Wbody() {
@@ -77,12 +89,8 @@ void Mode41::addHills() {
 void Mode41::CreateBasicTiles() { addPillar(Pillar::Kind::First, edgeX(), 0); }
 
 void Mode41::CreateTiles() {
-  drawSpan();
+  drawSpan([this] { placeOpeningFruit(); });
   addPillar(Pillar::Kind::Target, span_.width, edgeX() + span_.gap);
-  if (const std::optional<float> x = drawFruitX(); x && randomInt(0, 9) >= 6) {
-    fruit_->setX(*x);
-    fruit_->setVisible(true);
-  }
   after(0.1f, "setGroundReadyTrue", [this] { setGroundReadyTrue(); });
 }
 
@@ -90,9 +98,34 @@ Pillar& Mode41::addPillar(Pillar::Kind kind, float width, float x) {
   return *pillars_.emplace_back(addChildAt(make<Pillar>(kind, width), {x, kGroundY}, kPillarZ));
 }
 
-void Mode41::drawSpan() {
-  span_ = openingPillarsLeft_ > 0 ? Span::drawOpening() : Span::draw(windowWidth() - edgeX());
-  openingPillarsLeft_ = std::max(openingPillarsLeft_ - 1, 0);
+// The opening pillars are wide and near. Later ones depend on the clock's second: two within one second
+// come out alike.
+void Mode41::drawSpan(const std::function<void()>& fruitRule) {
+  const bool opening = openingPillarsLeft_ > 0;
+  reseed48FromClock();
+  const int gapSize = random48() % kGapSizes;
+  const float room = windowWidth() - maxWidth_ - edgeX() - kLeastGap;
+  span_.gap = opening ? randomInt(kLeastGap, 150) : kLeastGap + room * gapSize / (kGapSizes - 1);
+  fruitRule();
+  reseed48FromClock();
+  const int widthSize = random48() % kWidthSizes;
+  span_.width = opening ? randomInt(150, 250) : minWidth_ + (maxWidth_ - minWidth_) * widthSize / kWidthSizes;
+  if (opening) --openingPillarsLeft_;
+}
+
+void Mode41::placeOpeningFruit() {
+  if (span_.gap < 3 * fruit_->width() || randomInt(0, 9) < 6) return;  // four times in ten
+  fruit_->setX(*drawFruitX());
+  fruit_->setVisible(true);
+}
+
+// It comes in from the right with the pillar.
+void Mode41::bringInFruit() {
+  const std::optional<float> x = drawFruitX();
+  if (!x) return;
+  fruit_->setX(1.2f * windowWidth());
+  fruit_->setVisible(true);
+  fruit_->run(moveBy(kScrollSeconds, {*x - fruit_->x(), 0}));
 }
 
 std::optional<float> Mode41::drawFruitX() const {
@@ -103,8 +136,10 @@ std::optional<float> Mode41::drawFruitX() const {
 
 void Mode41::setGroundReadyTrue() {
   groundReady_ = true;
-  after(0.02f, kCanTouchTimer, [this] { canTouch_ = true; });
+  after(0.02f, kCanTouchTimer, [this] { setCanTouchBegin(); });
 }
+
+void Mode41::setCanTouchBegin() { canTouch_ = true; }
 
 void Mode41::onTouchBegan() {
   startPlay();
@@ -140,17 +175,18 @@ void Mode41::addScoreAni(float x) {
 }
 
 void Mode41::perfect() {
+  PerfectAni();
   addScoreAni(heroX() + stick_->length() + 15);
   pillars_[1]->burstMark();
   addScore(kCentrePoints);
   sounds().playEffect("music/Stick_perfect.mp3");
 }
 
-void Mode41::update(float) {
+void Mode41::upData() {
   if (walking_) driftHill();
   if (!hero_->upright() && hero_->touches(*pillars_[1])) {
     sounds().basketballCollisionBoard();
-    return ballDown(kCrashDepth);
+    return fall(kCrashDepth, &Mode41::GameOver01);
   }
   if (fruit_->visible() && hero_->touches(*fruit_)) {
     fruit_->setVisible(false);
@@ -160,7 +196,7 @@ void Mode41::update(float) {
 
 void Mode41::driftHill() {
   hill_->shift({-1, 0});
-  if (hill_->box().right() <= 0) hill_->setX(randomReal(1.3f, 1.6f) * windowWidth());
+  if (hill_->box().right() <= 0) hill_->setX(windowWidth() + randomReal(0.3f, 0.6f) * windowWidth());
 }
 
 // Answers how many seconds it will take.
@@ -184,7 +220,7 @@ void Mode41::ResetCamera() {
   addScore(1);
 
   scrollFruitAway();
-  stick_->leaveCopyOn(*pillars_[1]);
+  refreshingFruit();
   stick_->putAway();
   pillars_[1]->removeMark();
   hero_->run(moveTo(kScrollSeconds, {heroX() - kHeroHalfWidth, hero_->y()}));
@@ -200,15 +236,13 @@ void Mode41::scrollFruitAway() {
       ->run(sequence(moveBy(kScrollSeconds, {-span_.length(), 0}), removeSelf()));
 }
 
+// The stick that was crossed stays behind as a bridge on the pillar it reached.
+void Mode41::refreshingFruit() { stick_->leaveCopyOn(*pillars_[1]); }
+
 void Mode41::slideInNextPillar() {
-  drawSpan();
+  drawSpan([this] { bringInFruit(); });
   addPillar(Pillar::Kind::Target, span_.width, 1.5f * windowWidth())
       .run(moveTo(kScrollSeconds, {edgeX() + span_.gap, kGroundY}));
-  if (const std::optional<float> x = drawFruitX()) {
-    fruit_->setX(1.2f * windowWidth());
-    fruit_->setVisible(true);
-    fruit_->run(moveBy(kScrollSeconds, {*x - fruit_->x(), 0}));
-  }
 }
 
 void Mode41::RemovePreGround() {
@@ -218,26 +252,35 @@ void Mode41::RemovePreGround() {
 }
 
 void Mode41::BallMovingGameOver() {
-  after(walk(stick_->length() + kEdgeOffset), "ballDown", [this] { ballDown(kMissDepth); });
+  after(walk(stick_->length() + kEdgeOffset), "ballDown", [this] { ballDown(); });
 }
 
-void Mode41::ballDown(float depthBelowWindow) {
+void Mode41::ballDown() {
   walking_ = false;
+  fall(kMissDepth, &Mode41::GameOver);
+}
+
+// Off the stick or off a pillar that he crashed into, and then the run ends.
+void Mode41::fall(float depthBelowWindow, void (Mode41::*ending)()) {
   setHearsTouches(false);
   stopAllTimers();
   hero_->stopAllActions();
   hero_->run(sequence(delay(0.1f), moveBy(0.3f, {0, -kGroundY - depthBelowWindow}),
                       call([this] { showFallMarkAtBottom(*this, hero_->x()); })));
   stick_->drop();
-  after(0.41f, "GameOver", [this] { GameOver(); });
+  after(0.41f, "GameOver", [this, ending] { (this->*ending)(); });
 }
 
 void Mode41::GameOver() {
   sounds().playEffect("music/Stick_die.mp3");
   coinLayer().shakeDirector();
   run(Shake::rattle({0, 2.5f}));
-  after(0.5f, "offer", [this] { continueOrFinish([this] { recoveryGame(); }); });
+  after(0.5f, "offer", [this] { continueOrFinish([this] { recoveryGame(); }, [this] { gameOver(); }); });
 }
+
+void Mode41::GameOver01() { GameOver(); }
+
+void Mode41::gameOver() { showResult(); }
 
 void Mode41::recoveryGame() {
   groundReady_ = canTouch_ = true;

@@ -2,6 +2,8 @@
 // or off its end.
 #pragma once
 
+#include <functional>
+
 #include "modes/stick_bridge/Pillar.h"
 #include "modes/stick_bridge/Span.h"
 #include "modes/stick_bridge/Stick.h"
@@ -16,33 +18,45 @@ class Mode41 : public GameLayer {
   explicit Mode41(int startingScore);
 
  private:
+  void InitializationSelfData();
   void Wbody();
   void addHills();
   void CreateBasicTiles();
   void CreateTiles();
   Pillar& addPillar(Pillar::Kind kind, float width, float x);
-  void drawSpan();
+  // The next gap and pillar width, and between the two draws where the gap's watermelon goes.
+  void drawSpan(const std::function<void()>& fruitRule);
+  void placeOpeningFruit();
+  void bringInFruit();
   std::optional<float> drawFruitX() const;
   void setGroundReadyTrue();
+  void setCanTouchBegin();
 
   void onTouchBegan();
+  void onTouchMoved() {}
   void flip();
   void onTouchEnded();
   void addScoreAni(float x);
   void perfect();
+  void PerfectAni() {}
 
-  void update(float dt) override;
+  void update(float) override { upData(); }
+  void upData();
   void driftHill();
   float walk(float distance);
   void BallMoving();
   void ResetCamera();
   void scrollFruitAway();
+  void refreshingFruit();
   void slideInNextPillar();
   void RemovePreGround();
 
   void BallMovingGameOver();
-  void ballDown(float depthBelowWindow);
+  void ballDown();
+  void fall(float depthBelowWindow, void (Mode41::*ending)());
   void GameOver();
+  void GameOver01();  // after a crash, which ends as a fall does
+  void gameOver();
   void recoveryGame();
 
   Sprite* hill_ = nullptr;
@@ -52,7 +66,9 @@ class Mode41 : public GameLayer {
   std::vector<Pillar*> pillars_;  // the hero's, the next, and during a scroll the one after
   Span span_;
   Vec2 savedHeroPosition_;
-  int openingPillarsLeft_ = 3;
+  int maxWidth_ = 0;  // of a pillar, px
+  int minWidth_ = 0;
+  int openingPillarsLeft_ = 0;
   bool groundReady_ = false;
   bool canTouch_ = true;  // otherwise a touch flips the hero
   bool growing_ = false;

@@ -15,11 +15,6 @@ struct Span {
   float gap = 0;    // px from this pillar's right edge to the next one's left
   float width = 0;  // of the next pillar
 
-  // The wide, near pillars that a run opens with.
-  static Span drawOpening();
-  // Any later one, within `room` to the right of this pillar. It depends on the clock's second.
-  static Span draw(float room);
-
   float length() const { return gap + width; }
   Landing judge(int stickLength) const;
 };

@@ -38,18 +38,27 @@ void Stick::startGrowing(float x) {
   setX(x);
   setRotation(kUpright);
   every(0, "StickGrow", [this] { StickGrow(); });
-  every(0.08f, "StickGrowSound", [] { sounds().playEffect("music/Stick_grow.mp3"); });
+  every(0.08f, "StickGrowSound", [this] { StickGrowSound(); });
 }
 
 void Stick::StickGrow() {
   if (scaleX() < 1) setScaleX(scaleX() + kGrowth);
 }
 
+void Stick::StickGrowSound() { sounds().playEffect("music/Stick_grow.mp3"); }
+
 void Stick::StickPutDown(std::optional<float> fittedLength) {
-  const Action fall = together(easeSineIn(rotateTo(kFallSeconds, 0)), moveBy(kFallSeconds, {3, 0}),
-                               scaleTo(kFallSeconds, fittedLength.value_or(length()) / width(), 1));
-  run(sequence(delay(kKickSeconds), call([this] { kickUpDust(); }), fall,
-               call([] { sounds().playEffect("music/Stick_down.mp3"); })));
+  run(sequence(delay(kKickSeconds), call([this, fittedLength] {
+                 kickUpDust();
+                 if (fittedLength) return callback(*fittedLength / width());
+                 run(together(easeSineIn(rotateTo(kFallSeconds, 0)), moveBy(kFallSeconds, {3, 0})));
+               }),
+               delay(kFallSeconds), call([] { sounds().playEffect("music/Stick_down.mp3"); })));
+}
+
+void Stick::callback(float scale) {
+  run(together(easeSineIn(rotateTo(kFallSeconds, 0)), scaleTo(kFallSeconds, scale, 1),
+               moveBy(kFallSeconds, {3, 0})));
 }
 
 void Stick::kickUpDust() {

@@ -27,7 +27,10 @@ class Stick : public Sprite {
 
  private:
   void StickGrow();
+  void StickGrowSound();
   void kickUpDust();
+  // Lies down and takes the length that makes it fit.
+  void callback(float scale);
 };
 
 }  // namespace mv::stick_bridge

@@ -29,18 +29,21 @@ float laneXAt(float x) { return std::clamp(std::ceil(x / laneWidth()) - 1, 0.f, 
 }  // namespace
 
 TileRowsGame::TileRowsGame(const BoardStyle& style)
-    : GameLayer({.continueFrom = kContinueFromScore, .offerZ = 200}),
-      style_(style),
-      secondsToVoice_(drawSecondsToVoice()) {
+    : GameLayer({.continueFrom = kContinueFromScore, .offerZ = 200}), style_(style) {
   useSkeleton("image/universal/universal_xigua_da.ExportJson");
-  addChild(CloudLayer::create(), kBackdropZ);
-  CreateTiles();
-  listen({.began = [this](const Touch& touch) {
-    if (std::exchange(resumePending_, false)) setGoing();
-    onTouchBegan(worldToLocal(touch.position));
-    return true;
-  }});
+  listen({.began =
+              [this](const Touch& touch) {
+                if (std::exchange(resumePending_, false)) setGoing();
+                onTouchBegan(worldToLocal(touch.position));
+                return true;
+              },
+          .moved = [this](const Touch&) { onTouchMoved(); },
+          .ended = [this](const Touch&) { onTouchEnded(); }});
 }
+
+void TileRowsGame::addSky() { addChild(CloudLayer::create(), kBackdropZ); }
+
+void TileRowsGame::startVoice() { secondsToVoice_ = drawSecondsToVoice(); }
 
 void TileRowsGame::CreateTiles() {
   const Size lineSize{1, kLaneLineInWindowHeights * windowHeight()};
@@ -143,8 +146,10 @@ void TileRowsGame::winAfter(float seconds) {
 
 void TileRowsGame::Win() {
   for (Node* node : children()) node->stopAllActions();
-  continueOrFinish([this] { recoveryGame(); });
+  continueOrFinish([this] { recoveryGame(); }, [this] { gameOver(); });
 }
+
+void TileRowsGame::gameOver() { showResult(); }
 
 void TileRowsGame::recoveryGame() {
   marker_->setVisible(false);

@@ -26,8 +26,15 @@ class TileRowsGame : public GameLayer {
 
   explicit TileRowsGame(const BoardStyle& style);
 
+  // The modes set up in their own orders, which decides what the backdrop and the voice draw.
+  void addSky();
+  void startVoice();
+  void CreateTiles();
+
   // At a point of the layer's.
   virtual void onTouchBegan(Vec2 point) = 0;
+  void onTouchMoved() {}
+  void onTouchEnded() {}
   // After every correct tap.
   virtual void Moved();
   virtual void recoveryGame();
@@ -47,9 +54,9 @@ class TileRowsGame : public GameLayer {
   void winAfter(float seconds);
   // Offers the continue or shows the result. These modes know no defeat.
   void Win();
+  void gameOver();
 
  private:
-  void CreateTiles();
   void showHint(const Tile& tile, bool pulses);
   void setGoing();
   void burstMelon(Tile& touched);
@@ -60,7 +67,7 @@ class TileRowsGame : public GameLayer {
   BoardStyle style_;
   NodeList<Tile> rows_;
   Node* marker_ = nullptr;
-  float secondsToVoice_;
+  float secondsToVoice_ = 0;
   bool resumePending_ = false;
 };
 

@@ -14,7 +14,7 @@ constexpr float kPropellerSpeed = Motion::kJumpSpeed;
 constexpr float kRocketSpeed = Motion::kJumpSpeed * 1.4f;
 constexpr float kFlightSeconds = 3;
 constexpr int kStarPoints = 2;
-constexpr int kWhoopPercent = 10;  // of the landings
+constexpr int kWhoopAbove = 90;  // of a draw to 100, for one landing in ten
 
 constexpr int kHeroZ = 20;
 constexpr int kSparkleZ = 100;
@@ -23,8 +23,12 @@ constexpr char kWorldTimer[] = "AutoMoved";
 
 constexpr Ending kEnding{.continueFrom = 50, .offerZ = 200};
 
+using enum Item::Kind;
+constexpr std::array<std::array<Item::Kind, 2>, 5> kContactTurns{
+    {{Spring, Spring}, {BigSpring, BigSpring}, {Propeller, Propeller}, {Rocket, Rocket}, {Star, Watermelon}}};
+
 void playLandingSound() {
-  if (randomInt(1, 100) <= kWhoopPercent) {
+  if (randomInt(1, 100) > kWhoopAbove) {
     sounds().playOneOf("music/Jump0%d.mp3", 2);
   } else {
     sounds().playEffect("music/Cactus_hit.mp3");
@@ -44,7 +48,9 @@ Mode36::Mode36() : GameLayer(kEnding) {
   addScoreBar();
   Wbody();
   vista->follow(*world_);
-  listen({.began = [this](const Touch&) { return onTouchBegan(); }});
+  listen({.began = [this](const Touch&) { return onTouchBegan(); },
+          .moved = [this](const Touch&) { onTouchMoved(); },
+          .ended = [this](const Touch&) { onTouchEnded(); }});
 }
 
 void Mode36::Wbody() {
@@ -89,9 +95,16 @@ void Mode36::jump() {
 
 void Mode36::AutoMoved() {
   world_->step();
+  // The kinds take their turns, and of each kind only the first that he comes down on counts. A spring or a
+  // flight sends him up, and then nothing further is met; a star or a melon leaves him falling.
   const Size platformBox = Platform::boxSize();
-  for (Item* item : world_->items()) {
-    if (body_->comesDownOn(*item, platformBox.height / 2, platformBox.width)) meet(*item);
+  const std::vector<Item*> items = world_->items();
+  for (const auto& kinds : kContactTurns) {
+    const auto met = std::ranges::find_if(items, [&](const Item* item) {
+      return std::ranges::count(kinds, item->kind()) > 0 &&
+             body_->comesDownOn(*item, platformBox.height / 2, platformBox.width);
+    });
+    if (met != items.end()) meet(**met);
   }
   for (Platform* platform : world_->platforms()) meet(*platform);
   if (hasFallenOut()) die();

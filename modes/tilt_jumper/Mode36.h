@@ -15,6 +15,8 @@ class Mode36 : public GameLayer {
  private:
   void Wbody();
   bool onTouchBegan();
+  void onTouchMoved() {}
+  void onTouchEnded() {}
   void gameAutoStart();
   void scheduleJump();
   void scheduleAutoMoved();

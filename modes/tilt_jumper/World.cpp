@@ -23,7 +23,7 @@ constexpr Vec2 kRevivalOffset{50, -85};
 struct Lot {
   Platform::Kind platform = Platform::Kind::Plain;
   std::optional<Item::Kind> item;
-  int itemOneIn = 1;
+  int itemOneIn = 1;  // a draw decides, unless it is 1
   bool breakingTwin = false;
 };
 
@@ -47,12 +47,15 @@ float slotX(int slot) {
 
 int anySlot() { return getRandomNumber(0, kLastSlot + 1); }
 
-// The second platform is off to one side, so that nobody climbs without steering.
+// The first platform is in the middle. The second is off to one side, so that nobody climbs without
+// steering. Each takes its draw all the same.
 int openingSlot(int index) {
   constexpr int kThird = 17;
+  const int drawn = anySlot();
   if (index == 0) return kLastSlot / 2;
-  if (index == 1) return getRandomNumber(0, kThird) + (randomInt(0, 1) == 0 ? 0 : 2 * kThird);
-  return anySlot();
+  if (index == 1)
+    return randomInt(0, 1) == 0 ? getRandomNumber(0, kThird) : getRandomNumber(2 * kThird, kLastSlot + 1);
+  return drawn;
 }
 
 bool hasScrolledAway(const Node& thing) { return thing.worldPosition().y <= -thing.height(); }
@@ -72,7 +75,8 @@ void World::CreateTiles() {
 
   // Only one of each moving kind is about at a time.
   const Platform& platform = addPlatform(has(lot.platform) ? Platform::Kind::Plain : lot.platform, place);
-  if (lot.item && getRandomNumber(0, lot.itemOneIn) == 0) addItem(*lot.item, platform);
+  if (lot.item && (lot.itemOneIn == 1 || getRandomNumber(0, lot.itemOneIn) == 0))
+    addItem(*lot.item, platform);
   if (lot.breakingTwin) addBreakingTwin(platform);
 }
 

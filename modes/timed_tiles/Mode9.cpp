@@ -35,10 +35,15 @@ Scene* Mode9::createScene() { return Scene::holding(make<Mode9>()); }
 
 Mode9::Mode9() : TileRowsGame(kStyle) {
   CoinLayer& bar = addScoreBar({.clock = true});
+  addSky();
+  startVoice();
+  Wbody();
   bar.hideClock();
   timeBar_ = addChildAt(make<TimeBar>("image/universal/time.png"),
                         bar.child(CoinLayer::kClockIconTag)->worldPosition(), kTimeBarZ);
 }
+
+void Mode9::Wbody() { CreateTiles(); }
 
 void Mode9::update(float dt) {
   Timed(dt);

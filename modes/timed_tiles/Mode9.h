@@ -16,6 +16,7 @@ class Mode9 : public tile_rows::TileRowsGame {
   Mode9();
 
  private:
+  void Wbody();
   void update(float dt) override;
   void onTouchBegan(Vec2 point) override;
   void Moved() override;

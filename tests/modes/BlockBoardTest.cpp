@@ -33,7 +33,8 @@ class BlockBoardTest : public GameTest {
     const Vec2 grip = piece->position();
     fingerDown(grip);
     steps(6);
-    fingerAt_ = grip + board().worldPositionOf(target) + miss - piece->blocks().front()->worldPosition();
+    fingerAt_ =
+        grip + board().worldPositionOf(target) + miss - piece->record().cells.front()->worldPosition();
     fingerMove(fingerAt_);
   }
   void letGo() {
@@ -52,12 +53,12 @@ class BlockBoardTest : public GameTest {
     for (Piece* piece : pieces()) {
       for (int i = 0; i < kBoardSide * kBoardSide; ++i) {
         const Cell cell{i % kBoardSide, i / kBoardSide};
-        if (!grid.fits(piece->offsets(), cell)) continue;
+        if (!grid.fits(piece->record().offsets, cell)) continue;
         Grid after = grid;
-        for (const Cell offset : piece->offsets()) after.deleteLeftPieces(cell + offset);
-        const int lines = std::ssize(after.fullLines(piece->offsets(), cell));
+        for (const Cell offset : piece->record().offsets) after.setFull(cell + offset, true);
+        const int lines = std::ssize(after.fullLines(piece->record().offsets, cell));
         const int worth =
-            tidy ? 1000 * lines + 20 * std::ssize(piece->offsets()) - i : i * 37 % 100 - 1000 * lines;
+            tidy ? 1000 * lines + 20 * std::ssize(piece->record().offsets) - i : i * 37 % 100 - 1000 * lines;
         if (!best || worth > std::get<0>(*best)) best = {worth, piece, cell};
       }
     }
@@ -92,7 +93,7 @@ TEST_F(BlockBoardTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   acceptContinue();
   seconds(0.2f);
   ASSERT_EQ(pieces().size(), 3u);
-  EXPECT_EQ(pieces().front()->offsets().size(), 1u);
+  EXPECT_EQ(pieces().front()->record().offsets.size(), 1u);
   const int before = score();
   playUntilStuck();
   EXPECT_GT(score(), before);
@@ -100,16 +101,20 @@ TEST_F(BlockBoardTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   seconds(3);
   review("blocks-end");
 
-  const Offsets last = pieces().back()->offsets();
+  const Offsets last = pieces().back()->record().offsets;
   begin("Mode1010_86");
-  EXPECT_THAT(pieces(), testing::Contains(testing::Property(&Piece::offsets, last)));
+  EXPECT_THAT(
+      pieces(),
+      testing::Contains(testing::Truly([&](const Piece* piece) { return piece->record().offsets == last; })));
 }
 
 TEST_F(BlockBoardTest, CrossingLinesAllPayAndComeFreeOutwardsAndAMelonPaysOnce) {
   std::vector<std::string> rows(8, "#.........");
   rows.insert(rows.end(), 2, ".#########");
   beginWith({kUprightPair}, rows);
-  pieces().front()->blocks().front()->setTag(kMelonTag);
+  pieces().front()->record().cells.front()->setTag(kMelonTag);
+  seconds(0.5f);
+  const std::size_t animations = findAll<Skeleton>().size();
   put(pieces().front(), {0, 0});
   seconds(0.35f);
   review("blocks-clearing");
@@ -118,6 +123,7 @@ TEST_F(BlockBoardTest, CrossingLinesAllPayAndComeFreeOutwardsAndAMelonPaysOnce) 
   EXPECT_FALSE(isEmpty({9, 0}));
   seconds(1.5f);
   EXPECT_TRUE(isEmpty({9, 0}) && isEmpty({9, 1}) && isEmpty({0, 9}));
+  EXPECT_EQ(findAll<Skeleton>().size(), animations) << "the landing and the three sweeps have gone";
   EXPECT_EQ(watermelonsWon(), 1);
   EXPECT_EQ(pointsPerLine(1), 10);
   EXPECT_EQ(pointsPerLine(6), 3135);
@@ -127,7 +133,7 @@ TEST_F(BlockBoardTest, APieceThatDoesNotFitGoesBackToItsSlot) {
   beginWith({kLongCorner}, {"....#....."});
   Piece* piece = pieces().front();
   const Vec2 slot = piece->position();
-  EXPECT_NEAR(piece->blocks()[3]->worldPosition().x, slot.x, 0.01);  // the middle of its three columns
+  EXPECT_NEAR(piece->record().cells[3]->worldPosition().x, slot.x, 0.01);  // the middle of its three columns
 
   const std::pair<Cell, Vec2> drops[] = {{{4, 0}, {}}, {{1, 3}, {}}, {{5, 8}, {}}, {{7, 0}, {0, -57}}};
   for (const auto& [cell, miss] : drops) {

@@ -170,6 +170,23 @@ TEST_F(TiltJumperTest, AContinueUnderTheLowestPlatformIsNotFatal) {
   EXPECT_EQ(timesHeard("Floors_die"), 1);
 }
 
+TEST_F(TiltJumperTest, OfThingsMetAtOnceASpringComesFirstAndLeavesAStarWhereItIs) {
+  start();
+  Platform& first = *world->platforms().front();
+  for (Platform* platform : world->platforms()) platform->setVisible(platform == &first);  // none catches him
+  world->addItem(Item::Kind::Star, first);
+  world->addItem(Item::Kind::Spring, first);
+  Item* star = world->items()[0];
+  Item* spring = world->items()[1];
+  star->stopAllActions();
+  spring->setY(star->box().top() - spring->height());  // their tops level, so he reaches both at once
+  ASSERT_TRUE(waitUntil([&] { return hero->motion().falling(); }));
+  ASSERT_TRUE(waitUntil([&] { return hero->motion().rising(); }));
+  EXPECT_TRUE(findPicture("DoodleJump_Spring_2"));
+  EXPECT_EQ(world->items().size(), 2);
+  EXPECT_EQ(timesHeard("Stars"), 0);
+}
+
 TEST_F(TiltJumperTest, StarsAndWatermelonsPayOnceAndOnlyOnTheWayDown) {
   start();
   for (const Item::Kind kind : {Item::Kind::Star, Item::Kind::Watermelon}) {
