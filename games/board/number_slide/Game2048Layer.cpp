@@ -17,11 +17,6 @@ constexpr int kWinBannerZ = 200;
 constexpr int kStuckBannerZ = 999;
 constexpr int kOfferZ = 200;
 
-Direction directionOf(Vec2 swipe) {
-  if (std::abs(swipe.x) > std::abs(swipe.y)) return swipe.x > 0 ? Direction::Right : Direction::Left;
-  return swipe.y > 0 ? Direction::Up : Direction::Down;
-}
-
 std::string mergeSound(int number) {
   if (number < kFirstChime) return "music/2048/2048_compose.mp3";
   if (number == kWinningNumber) return "music/2048/2048_4096.mp3";
@@ -60,7 +55,10 @@ void Game2048Layer::randomCreateCard() {
 
 void Game2048Layer::onTouchEnded(const Touch& touch) {
   const Vec2 swipe = touch.position - touch.start;
-  if (inputLocked_ || swipe.length() <= kLongestNonSwipe || !move(directionOf(swipe))) return;
+  if (inputLocked_ || swipe.length() <= kLongestNonSwipe) return;
+  const bool moved = std::abs(swipe.x) > std::abs(swipe.y) ? (swipe.x > 0 ? moveToRight() : moveToLeft())
+                                                           : (swipe.y > 0 ? moveToDown() : moveToTop());
+  if (!moved) return;
 
   sounds().playEffect("music/2048/2048_move.mp3");
   inputLocked_ = true;

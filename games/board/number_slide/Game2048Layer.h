@@ -16,6 +16,12 @@ class Game2048Layer : public GameLayer {
  private:
   void randomCreateCard();
   void onTouchEnded(const Touch& touch);
+  // Each answers whether anything slid or merged. Up is toward the top of the screen, where "down" has
+  // always packed them.
+  bool moveToLeft() { return move(Direction::Left); }
+  bool moveToRight() { return move(Direction::Right); }
+  bool moveToTop() { return move(Direction::Down); }
+  bool moveToDown() { return move(Direction::Up); }
   bool move(Direction direction);
   void merge(const Slide& slide);
 
