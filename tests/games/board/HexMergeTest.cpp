@@ -50,9 +50,13 @@ class HexMergeTest : public GameTest {
 
   CellGird* cell(Place place) { return game_->findCell(place); }
 
+  // As the cells' numbers read.
   HexGrid<int> values() {
     HexGrid<int> values;
-    for (const Place place : allPlaces()) values[place] = cell(place)->getCellValue();
+    for (const Place place : allPlaces()) {
+      const std::string& text = findAll<Label>(cell(place)).at(0)->text();
+      values[place] = text.empty() ? kEmpty : std::stoi(text);
+    }
     return values;
   }
 
