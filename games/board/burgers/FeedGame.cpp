@@ -186,7 +186,7 @@ void FeedGame::gameOver() {
   gameOver_ = true;
   running_ = false;
   showBanner(TextId::TimeUp, E_SoundType::Error, kBannerZ,
-             [this] { continueOrFinish([this] { revive(); }); });
+             [this] { continueOrFinish([this] { revive(); }, [this] { overCallfun(); }); });
 }
 
 void FeedGame::revive() {

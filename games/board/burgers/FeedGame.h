@@ -33,6 +33,7 @@ class FeedGame : public GameLayer {
   void update(float dt) override;
   void gameOver();
   void revive();
+  void overCallfun() { showResult(); }
 
   OrderBoard* board_ = nullptr;
   Sprite* cross_ = nullptr;

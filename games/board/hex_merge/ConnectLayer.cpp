@@ -244,7 +244,7 @@ void ConnectLayer::checkGameOver() {
 
 void ConnectLayer::gameOver() {
   sounds().playEffect("music/GameFail2.mp3");
-  continueOrFinish([this] { Resurrect(); });
+  continueOrFinish([this] { Resurrect(); }, [this] { addGameOverLayer(); });
 }
 
 // A draw that hits an empty cell does not count, and frees another one into the bargain.

@@ -209,7 +209,7 @@ void StrikeMouseGame::refreshTime() {
 void StrikeMouseGame::gameOver() {
   stopAllTimers();
   showBanner(TextId::TimeUp, E_SoundType::Error, kWindowZ,
-             [this] { continueOrFinish([this] { revive(); }); });
+             [this] { continueOrFinish([this] { revive(); }, [this] { overCallfun(); }); });
 }
 
 void StrikeMouseGame::revive() {

@@ -43,6 +43,7 @@ class StrikeMouseGame : public GameLayer {
   void refreshTime();
   void gameOver();
   void revive();
+  void overCallfun() { showResult(); }
 
   std::array<Hole*, kHoles> backParts_{};  // row by row, from the nearest
   std::array<Hole*, kHoles> frontParts_{};
