@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "games/board/moles/StrikeMouseGame.h"
 #include "tests/support/GameTest.h"
@@ -175,6 +176,21 @@ TEST(MoleWavesTest, ClocksAndBombsComeOnlyBelowFortySeconds) {
     EXPECT_NEAR(drawn[Clock], c.clocks * 1000, 300);
     EXPECT_NEAR(drawn[Bomb], c.bombs * 1000, 300);
     EXPECT_NEAR(drawn[Watermelon], 1000, 300);
+  }
+}
+
+// A clock draws its stay twice and keeps the second; the draws that follow depend on it.
+TEST(MoleWavesTest, AClockStaysByItsSecondDraw) {
+  for (const Mouse::E_MouseType type : {Plain, Clock, Bomb}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    seedRandom(11);
+    const double first = random48Fraction();
+    const double second = random48Fraction();
+    const double third = random48Fraction();
+    seedRandom(11);
+    const float stay = Waves::drawShowTime(type, 60);
+    EXPECT_FLOAT_EQ(stay, type == Clock ? 1.0f + second : 1.0f + first * 3);
+    EXPECT_DOUBLE_EQ(random48Fraction(), type == Clock ? third : second);
   }
 }
 
