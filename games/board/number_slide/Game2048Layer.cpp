@@ -31,15 +31,13 @@ Scene* Game2048Layer::createScene() { return Scene::holding(make<Game2048Layer>(
 Game2048Layer::Game2048Layer(const Grid& numbers) : GameLayer({.offerZ = kOfferZ}), grid_(numbers) {
   addChild(UniversalLayer::create());
   addScoreBar();
-  board_ = addChildAt(make<Board>(grid_), windowCentre());
+  createCardArr(windowSize());
   randomCreateCard();
-  listen({.began =
-              [this](const Touch&) {
-                startPlay();
-                return true;
-              },
+  listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
           .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
 }
+
+void Game2048Layer::createCardArr(Size visible) { board_ = addChildAt(make<Board>(grid_), visible.centre()); }
 
 // There is always room: a move that does anything leaves a cell empty.
 void Game2048Layer::randomCreateCard() {
@@ -53,8 +51,14 @@ void Game2048Layer::randomCreateCard() {
   if (started()) addScore(number);
 }
 
+bool Game2048Layer::onTouchBegan(const Touch& touch) {
+  startPlay();
+  touchStart_ = touch.position;
+  return true;
+}
+
 void Game2048Layer::onTouchEnded(const Touch& touch) {
-  const Vec2 swipe = touch.position - touch.start;
+  const Vec2 swipe = touch.position - touchStart_;
   if (inputLocked_ || swipe.length() <= kLongestNonSwipe) return;
   const bool moved = std::abs(swipe.x) > std::abs(swipe.y) ? (swipe.x > 0 ? moveToRight() : moveToLeft())
                                                            : (swipe.y > 0 ? moveToDown() : moveToTop());

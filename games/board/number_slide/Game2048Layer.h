@@ -14,7 +14,9 @@ class Game2048Layer : public GameLayer {
   explicit Game2048Layer(const Grid& numbers = {});
 
  private:
+  void createCardArr(Size visible);
   void randomCreateCard();
+  bool onTouchBegan(const Touch& touch);
   void onTouchEnded(const Touch& touch);
   // Each answers whether anything slid or merged. Up is toward the top of the screen, where "down" has
   // always packed them.
@@ -33,6 +35,7 @@ class Game2048Layer : public GameLayer {
   Grid grid_;
   Board* board_ = nullptr;
   Cell lastSpawn_;
+  Vec2 touchStart_;
   bool inputLocked_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "games/board/hex_merge/APath.h"
 #include "games/board/hex_merge/BlockedSign.h"
 #include "games/board/hex_merge/ConnectLayer.h"
@@ -83,6 +84,7 @@ class HexMergeTest : public GameTest {
   void playAMove(int care) {
     const HexGrid<int> board = values();
     std::optional<std::tuple<int, Place, Place>> best;
+    setLogSink([](std::string_view) {});  // the searches' diagnostics, hundreds of them
     for (const Place from : allPlaces()) {
       for (const Place to : allPlaces()) {
         if (board[from] == kEmpty || board[to] != kEmpty) continue;
@@ -94,6 +96,7 @@ class HexMergeTest : public GameTest {
         if (!best || worth > std::get<0>(*best)) best = {worth, from, to};
       }
     }
+    setLogSink({});
     ASSERT_TRUE(best);
     move(std::get<1>(*best), std::get<2>(*best));
     settle();
