@@ -65,7 +65,9 @@ Scene* StrikeMouseGame::createScene() {
 StrikeMouseGame::StrikeMouseGame() : GameLayer({.offerZ = kWindowZ}) {
   infoData();
   loadEffect();
-  addScoreBar({.clock = true}).refreshTime("1:00");
+  CoinLayer& scoreBar = addScoreBar({.clock = true});
+  scoreBar.refreshCoin();
+  scoreBar.refreshTime("1:00");
   addChild(CloudLayer::create());
   infoBg();
   listenToAllTouches({.began = [this](std::span<const Touch> touches) { onTouchesBegan(touches); }});
