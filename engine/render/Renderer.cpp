@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/Texture.h"
 
 namespace mv {
 namespace {
@@ -81,9 +82,37 @@ void Renderer::paint() {
   for (const Canvas::Batch& batch : canvas_.batches()) {
     if (batch.state.texture) textures_.expect(*batch.state.texture);
   }
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(canvas_.quads()) * sizeof(Canvas::Quad), canvas_.quads().data(),
-               GL_STREAM_DRAW);
+  upload(canvas_);
   repaint();
+  if (!masksPrepared_ && ++paintedFrames_ > 1) prepareMasks();
+}
+
+void Renderer::upload(const Canvas& canvas) {
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(canvas.quads()) * sizeof(Canvas::Quad), canvas.quads().data(),
+               GL_STREAM_DRAW);
+}
+
+// A driver may get a way of drawing ready only when it is first asked for, which would cost the first
+// scene with a mask a few dozen milliseconds. The rehearsal asks for the masks' ways with a small picture:
+// all of it is transparent, and what passes its mask is nothing.
+void Renderer::prepareMasks() {
+  const Ref<Texture> scratch = make<Texture>(std::make_shared<Bitmap>(3, 3));
+  const Texture& texture = *scratch;
+  const Placement unseen{.tint = {kWhite, 0}};
+  Canvas rehearsal;
+  rehearsal.clear(viewport_.design());
+  rehearsal.pushScissor({0, 0, 1, 1});
+  rehearsal.beginMask(0.5f);
+  rehearsal.drawPicture(texture, texture.wholeRect(), {0, 0, 1, 1}, unseen);
+  rehearsal.beginMasked();
+  rehearsal.drawPicture(texture, texture.wholeRect(), {0, 0, 1, 1}, unseen);
+  rehearsal.endMask();
+  rehearsal.popScissor();
+  textures_.expect(texture);
+  upload(rehearsal);
+  for (const Canvas::Batch& batch : rehearsal.batches()) play(batch);
+  upload(canvas_);
+  masksPrepared_ = true;
 }
 
 void Renderer::repaint() {

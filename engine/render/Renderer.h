@@ -27,8 +27,12 @@ class Renderer {
   void repaint();
   // Waits until everything is painted.
   void finish() const;
+  // Draws through a mask where it cannot be seen, so that the first scene that has one starts as quickly
+  // as any other. The frame after the first does it by itself.
+  void prepareMasks();
 
  private:
+  void upload(const Canvas& canvas);
   void clearSurface() const;
   void play(const Canvas::Batch& batch);
   void applyScissor(const std::optional<Rect>& box) const;
@@ -39,6 +43,8 @@ class Renderer {
   unsigned indexBuffer_ = 0;
   Canvas canvas_;
   Viewport viewport_{{1, 1}, {1, 1}};
+  int paintedFrames_ = 0;
+  bool masksPrepared_ = false;
 };
 
 }  // namespace mv

@@ -60,17 +60,29 @@ Scene* FeedGame::createScene() { return Scene::holding(make<FeedGame>()); }
 
 FeedGame::FeedGame() : GameLayer(kEnding) {
   loadEffect();
+  infoData();
   addChild(CloudLayer::create());
   addScoreBar().createTimeBar("image/universal/time.png");
   infoBg();
   infoBoard();
   infoButton();
   board_->infoFeeds(kFirstOrderLayers);
+  // Whatever misses the buttons stops here until the run is over.
+  listen({.began = [this](const Touch&) { return !gameOver_; }});
 }
 
 void FeedGame::loadEffect() {
   for (const Look& look : kLooks) useSkeleton(fileOf(look.animation));
   useSkeleton(fileOf(kTopBun));
+}
+
+void FeedGame::infoData() {
+  running_ = false;
+  passing_ = false;
+  plateLayers_.clear();
+  bar_ = kFullBar;
+  cross_ = nullptr;
+  level_ = 0;
 }
 
 void FeedGame::infoBg() {
@@ -186,7 +198,7 @@ void FeedGame::gameOver() {
   gameOver_ = true;
   running_ = false;
   showBanner(TextId::TimeUp, E_SoundType::Error, kBannerZ,
-             [this] { continueOrFinish([this] { revive(); }); });
+             [this] { continueOrFinish([this] { revive(); }, [this] { overCallfun(); }); });
 }
 
 void FeedGame::revive() {

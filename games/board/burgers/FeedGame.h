@@ -18,6 +18,7 @@ class FeedGame : public GameLayer {
 
  private:
   void loadEffect();
+  void infoData();
   void infoBg();
   void infoBoard();
   void infoButton();
@@ -33,16 +34,18 @@ class FeedGame : public GameLayer {
   void update(float dt) override;
   void gameOver();
   void revive();
+  void overCallfun() { showResult(); }
 
   OrderBoard* board_ = nullptr;
-  Sprite* cross_ = nullptr;
-  Vec2 plate_;                          // the lower left corner of the burger
-  std::vector<Ref<Feed>> plateLayers_;  // from the bottom
-  float bar_ = kFullBar;
-  int level_ = 0;  // orders finished
-  bool running_ = false;
-  bool passing_ = false;
+  Vec2 plate_;  // the lower left corner of the burger
   bool gameOver_ = false;
+  // These start in `infoData`.
+  Sprite* cross_;
+  std::vector<Ref<Feed>> plateLayers_;  // from the bottom
+  float bar_;
+  int level_;  // orders finished
+  bool running_;
+  bool passing_;
 };
 
 }  // namespace mv::burgers

@@ -51,19 +51,20 @@ CellGird::CellGird(Place place) : Sprite(kPicture), place_(place) {
   clearColor();
   label_ = addChildAt(makeNumberLabel("", 50), size().centre(), 2);
   label_->setScale(0.7f);
+  refreshColor();
+  listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); }});
 }
 
-void CellGird::onTap(std::function<void()> handler) {
-  listen({.began = [this, handler = std::move(handler)](const Touch& touch) {
-    if (!worldBox().contains(touch.position)) return false;
-    handler();
-    return true;
-  }});
+bool CellGird::onTouchBegan(const Touch& touch) {
+  if (!canTouch_ || !onTap_ || !worldBox().contains(touch.position)) return false;
+  onTap_();
+  return true;
 }
 
 void CellGird::refreshCellValue(int value, bool animate) {
-  cellValue_ = value;
-  hexagon_->run(tintTo(kChangeTime, colorOfValue(value)));
+  setCellValue(value);
+  refreshColor();
+  hexagon_->run(tintTo(kChangeTime, color_));
   label_->setText(isEmpty() ? "" : std::to_string(value));
   if (isEmpty() || !animate) return;
   hexagon_->setScale(0);
@@ -87,15 +88,15 @@ void CellGird::runBlinkAction(int value) {
 
 void CellGird::playWarningAction() {
   if (isEmpty()) return;
-  label_->run(flicker(kWarningTime, colorOfValue(cellValue_), kWhite));
-  hexagon_->run(flicker(kWarningTime, kEmptyColor, colorOfValue(cellValue_)));
+  label_->run(flicker(kWarningTime, color_, kWhite));
+  hexagon_->run(flicker(kWarningTime, kEmptyColor, color_));
 }
 
 void CellGird::stopWarningAction() {
   label_->stopAllActions();
   label_->setColor(kWhite);
   hexagon_->stopAllActions();
-  hexagon_->setColor(colorOfValue(cellValue_));
+  hexagon_->setColor(color_);
 }
 
 }  // namespace mv::hex_merge

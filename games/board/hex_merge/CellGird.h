@@ -19,11 +19,16 @@ class CellGird : public Sprite {
 
   Place place() const { return place_; }
   int getCellValue() const { return cellValue_; }
+  // Only the value: the look follows `refreshCellValue`.
+  void setCellValue(int value) { cellValue_ = value; }
   bool isEmpty() const { return cellValue_ == kEmpty; }
-  // A cell without a handler lets touches pass.
-  void onTap(std::function<void()> handler);
+  bool getCanTouch() const { return canTouch_; }
+  void setCanTouch(bool canTouch) { canTouch_ = canTouch; }
+  // A cell without a handler, or one that cannot be touched, lets touches pass.
+  void onTap(std::function<void()> handler) { onTap_ = std::move(handler); }
 
   void refreshCellValue(int value, bool animate);
+  void refreshColor() { color_ = colorOfValue(cellValue_); }
   void clearColor();
 
   // The whole cell swells and shrinks between two scales, until it settles.
@@ -37,8 +42,13 @@ class CellGird : public Sprite {
   void stopWarningAction();
 
  private:
+  bool onTouchBegan(const Touch& touch);
+
   Place place_;
   int cellValue_ = kEmpty;
+  bool canTouch_ = true;
+  std::function<void()> onTap_;
+  Color color_;  // of its number
   Sprite* hexagon_ = nullptr;
   Label* label_ = nullptr;
 };

@@ -21,6 +21,7 @@ constexpr float kMergeSpeed = 1000;    // px/s
 constexpr float kChainPause = 0.3f;    // s
 constexpr float kDropInterval = 0.1f;  // s
 constexpr float kDropTime = 0.5f;      // s for all of them
+constexpr int kDropShuffles = 5;
 constexpr int kMergeFactor = 4;
 constexpr int kMelonValue = 256;
 constexpr int kMelonsPerValue = 2;
@@ -39,6 +40,11 @@ Vec2 positionOf(Place place) {
 }
 
 Place randomPlace() { return {randomInt(0, kRows - 1), randomInt(0, kColumns - 1)}; }
+
+template <class T>
+void shuffle(std::vector<T>& items) {
+  for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[randomInt(0, i)]);
+}
 
 }  // namespace
 
@@ -212,16 +218,13 @@ void ConnectLayer::explodeSurplus(Cells& others, Vec2 centre) {
 void ConnectLayer::addSrandCell() {
   inputBlocker_->setVisible(true);
   Cells free = emptyCells();
-  float wait = 0;
-  for (const int value : nextRow_->values()) {
-    if (free.empty()) break;
-    const auto drawn = free.begin() + randomInt(0, static_cast<int>(free.size()) - 1);
-    run(sequence(delay(wait), call([cell = *drawn, value] {
+  for (int round = 0; round < kDropShuffles; ++round) shuffle(free);
+  const std::vector<int> values = nextRow_->values();
+  for (std::size_t i = 0; i < std::min(values.size(), free.size()); ++i) {
+    run(sequence(delay(kDropInterval * i), call([cell = free[i], value = values[i]] {
                    sounds().playEffect("music/Connect/Connect_refurbish.mp3");
                    cell->refreshCellValue(value, true);
                  })));
-    free.erase(drawn);
-    wait += kDropInterval;
   }
   nextRow_->srandValue();
   after(kDropTime, "check", [this] { checkMerge(); });
@@ -244,7 +247,7 @@ void ConnectLayer::checkGameOver() {
 
 void ConnectLayer::gameOver() {
   sounds().playEffect("music/GameFail2.mp3");
-  continueOrFinish([this] { Resurrect(); });
+  continueOrFinish([this] { Resurrect(); }, [this] { addGameOverLayer(); });
 }
 
 // A draw that hits an empty cell does not count, and frees another one into the bargain.

@@ -44,6 +44,7 @@ class ConnectLayer : public GameLayer {
   void checkGameOver();
   void gameOver();
   void Resurrect();
+  void addGameOverLayer() { showResult(); }
 
   HexGrid<CellGird*> cells_;
   CellGird* selected_ = nullptr;

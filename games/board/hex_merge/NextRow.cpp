@@ -20,6 +20,7 @@ NextRow::NextRow() {
   for (int k = 0; k < kMostNumbers; ++k) {
     cells_.push_back(addChild(CellGird::createCellGird({0, k})));
     cells_.back()->setScale(0.7f);
+    cells_.back()->setCanTouch(false);
   }
   deal(kMostNumbers);
 }

@@ -22,6 +22,7 @@ constexpr int kOneShieldIn = 6;
 constexpr int kShieldedPoints = 4;
 constexpr int kHitSounds = 4;
 
+constexpr int kStartSeconds = 60;
 constexpr int kSecondsAtStake = 5;  // with a clock or a bomb
 constexpr int kMostSeconds = 59;
 constexpr int kContinueSeconds = 20;
@@ -62,12 +63,22 @@ Scene* StrikeMouseGame::createScene() {
 }
 
 StrikeMouseGame::StrikeMouseGame() : GameLayer({.offerZ = kWindowZ}) {
+  infoData();
   loadEffect();
-  addScoreBar({.clock = true}).refreshTime("1:00");
+  CoinLayer& scoreBar = addScoreBar({.clock = true});
+  scoreBar.refreshCoin();
+  scoreBar.refreshTime("1:00");
   addChild(CloudLayer::create());
   infoBg();
   listenToAllTouches({.began = [this](std::span<const Touch> touches) { onTouchesBegan(touches); }});
   startWaves();
+}
+
+void StrikeMouseGame::infoData() {
+  moles_ = {};
+  waves_ = {};
+  timeLeft_ = kStartSeconds;
+  clockStarted_ = false;
 }
 
 void StrikeMouseGame::loadEffect() {
@@ -209,7 +220,7 @@ void StrikeMouseGame::refreshTime() {
 void StrikeMouseGame::gameOver() {
   stopAllTimers();
   showBanner(TextId::TimeUp, E_SoundType::Error, kWindowZ,
-             [this] { continueOrFinish([this] { revive(); }); });
+             [this] { continueOrFinish([this] { revive(); }, [this] { overCallfun(); }); });
 }
 
 void StrikeMouseGame::revive() {

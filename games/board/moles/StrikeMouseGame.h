@@ -21,6 +21,7 @@ class StrikeMouseGame : public GameLayer {
   static constexpr int kSide = 3;
   static constexpr int kHoles = kSide * kSide;
 
+  void infoData();
   void loadEffect();
   void infoBg();
   void addHoles(float floorY);
@@ -43,13 +44,15 @@ class StrikeMouseGame : public GameLayer {
   void refreshTime();
   void gameOver();
   void revive();
+  void overCallfun() { showResult(); }
 
   std::array<Hole*, kHoles> backParts_{};  // row by row, from the nearest
   std::array<Hole*, kHoles> frontParts_{};
+  // These start in `infoData`.
   NodeList<Mouse> moles_;
   Waves waves_;
-  int timeLeft_ = 60;  // s
-  bool clockStarted_ = false;
+  int timeLeft_;  // s
+  bool clockStarted_;
 };
 
 }  // namespace mv::moles

@@ -20,9 +20,12 @@ int Waves::drawTries(int secondsLeft) {
   return randomInt(5, 7);
 }
 
+// A clock's stay is drawn anew, shorter, after the one that every kind draws.
 float Waves::drawShowTime(Mouse::E_MouseType type, int secondsLeft) {
   const float least = secondsLeft / 100.f + 0.4f;
-  return least + random48Fraction() * (type == Clock ? kLongestExtraClockStay : kLongestExtraStay);
+  const double extra = random48Fraction();
+  if (type == Clock) return least + random48Fraction() * kLongestExtraClockStay;
+  return least + extra * kLongestExtraStay;
 }
 
 Mouse::E_MouseType Waves::getNextMouseType(int secondsLeft) {

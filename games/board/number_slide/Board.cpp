@@ -19,7 +19,8 @@ float secondsFor(const Slide& slide) { return kSecondsPerCell * slide.distance; 
 Board::Board(const Grid& numbers) : Sprite(themed("image/2048/theme_%s/Sp_2048di_1.png")) {
   addChildAt(effects().createPlayer(true), Vec2(0, height()) + kHeroFromTopLeft, -1);
   for (const Cell cell : allCells()) {
-    cards_[cell] = addChild(CardSprite::createCard(numbers[cell], centreOf(cell)), 1);
+    cards_[cell] = addChild(CardSprite::createCard(0, centreOf(cell)), 1);
+    if (numbers[cell] > 0) cards_[cell]->setNumber(numbers[cell]);
     Sprite* hollow = addChildAt(make<Sprite>(kCardPicture), centreOf(cell));
     hollow->setColor(kBlack);
     hollow->setOpacity(18);
@@ -35,16 +36,15 @@ void Board::popUp(Cell cell, int number, std::function<void()> done) {
 }
 
 void Board::showSlide(const Slide& slide) {
-  CardSprite* card = cards_[slide.to];
-  card->setNumber(slide.number);
-  card->setVisible(false);
+  cards_[slide.to]->setNumber(slide.number);
+  callback(slide.to, false);
   cards_[slide.from]->setNumber(0);
 
   ghosts_[slide.from]->setNumber(slide.number);
   Sprite* ghost = ghosts_[slide.from]->getCardLayer();
   ghost->setPosition(centreOf(slide.from));
   ghost->run(sequence(moveTo(secondsFor(slide), centreOf(slide.to)), hide(),
-                      call([card] { card->setVisible(true); })));
+                      call([this, cell = slide.to] { callback(cell, true); })));
 }
 
 void Board::showMerge(const Slide& slide, std::function<void(Vec2)> done) {

@@ -18,6 +18,8 @@ class Board : public Sprite {
   void showSlide(const Slide& slide);
   // The card swells once the slide has reached it. `done` gets its world position.
   void showMerge(const Slide& slide, std::function<void(Vec2)> done);
+  // Shows or hides a card, while a ghost travels in its place.
+  void callback(Cell cell, bool visible) { cards_[cell]->setVisible(visible); }
 
  private:
   PerCell<CardSprite*> cards_;

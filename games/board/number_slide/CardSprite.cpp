@@ -20,17 +20,28 @@ float fontSizeFor(int number) { return number < 128 ? 65 : number < 1024 ? 55 : 
 
 }  // namespace
 
-CardSprite::CardSprite(int number, Vec2 position)
-    : cardLayer_(addChildAt(make<Sprite>(kCardPicture), position)),
-      label_(cardLayer_->addChildAt(make<Label>("", fontSizeFor(0)), cardLayer_->size().centre())) {
+CardSprite* CardSprite::createCard(int number, Vec2 position) {
+  CardSprite* card = make<CardSprite>();
+  card->cardInit(number, position);
+  return card;
+}
+
+void CardSprite::cardInit(int number, Vec2 position) {
+  number_ = number;
+  cardLayer_ = addChildAt(make<Sprite>(kCardPicture), position);
+  cardLayer_->setColor(kBlack);
+  cardLayer_->setOpacity(18);
+  cardLayer_->setVisible(number >= 1);
+  label_ = cardLayer_->addChildAt(make<Label>(number >= 1 ? std::to_string(number) : "", fontSizeFor(0)),
+                                  cardLayer_->size().centre());
   label_->setOpacity(229);
   label_->setShadow(kTextShadow, {1, -3});
-  setNumber(number);
 }
 
 void CardSprite::setNumber(int number) {
   number_ = number;
   cardLayer_->setVisible(number > 0);
+  cardLayer_->setOpacity(number > 0 ? 255 : 25);
   if (number <= 0) return label_->setText("");
 
   label_->setFontSize(fontSizeFor(number));

@@ -11,8 +11,9 @@ inline constexpr char kCardPicture[] = "image/2048/Sp_2048di_2.png";
 
 class CardSprite : public Node {
  public:
-  static CardSprite* createCard(int number, Vec2 position) { return make<CardSprite>(number, position); }
-  CardSprite(int number, Vec2 position);
+  static CardSprite* createCard(int number, Vec2 position);
+  // A card that is not dealt yet shows as a faint hollow.
+  void cardInit(int number, Vec2 position);
 
   int getNumber() const { return number_; }
   void setNumber(int number);  // 0 shows nothing
@@ -20,8 +21,8 @@ class CardSprite : public Node {
 
  private:
   int number_ = 0;
-  Sprite* cardLayer_;
-  Label* label_;
+  Sprite* cardLayer_ = nullptr;
+  Label* label_ = nullptr;
 };
 
 }  // namespace mv::number_slide

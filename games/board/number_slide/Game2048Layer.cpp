@@ -17,11 +17,6 @@ constexpr int kWinBannerZ = 200;
 constexpr int kStuckBannerZ = 999;
 constexpr int kOfferZ = 200;
 
-Direction directionOf(Vec2 swipe) {
-  if (std::abs(swipe.x) > std::abs(swipe.y)) return swipe.x > 0 ? Direction::Right : Direction::Left;
-  return swipe.y > 0 ? Direction::Up : Direction::Down;
-}
-
 std::string mergeSound(int number) {
   if (number < kFirstChime) return "music/2048/2048_compose.mp3";
   if (number == kWinningNumber) return "music/2048/2048_4096.mp3";
@@ -36,15 +31,13 @@ Scene* Game2048Layer::createScene() { return Scene::holding(make<Game2048Layer>(
 Game2048Layer::Game2048Layer(const Grid& numbers) : GameLayer({.offerZ = kOfferZ}), grid_(numbers) {
   addChild(UniversalLayer::create());
   addScoreBar();
-  board_ = addChildAt(make<Board>(grid_), windowCentre());
+  createCardArr(windowSize());
   randomCreateCard();
-  listen({.began =
-              [this](const Touch&) {
-                startPlay();
-                return true;
-              },
+  listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
           .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
 }
+
+void Game2048Layer::createCardArr(Size visible) { board_ = addChildAt(make<Board>(grid_), visible.centre()); }
 
 // There is always room: a move that does anything leaves a cell empty.
 void Game2048Layer::randomCreateCard() {
@@ -58,9 +51,18 @@ void Game2048Layer::randomCreateCard() {
   if (started()) addScore(number);
 }
 
+bool Game2048Layer::onTouchBegan(const Touch& touch) {
+  startPlay();
+  touchStart_ = touch.position;
+  return true;
+}
+
 void Game2048Layer::onTouchEnded(const Touch& touch) {
-  const Vec2 swipe = touch.position - touch.start;
-  if (inputLocked_ || swipe.length() <= kLongestNonSwipe || !move(directionOf(swipe))) return;
+  const Vec2 swipe = touch.position - touchStart_;
+  if (inputLocked_ || swipe.length() <= kLongestNonSwipe) return;
+  const bool moved = std::abs(swipe.x) > std::abs(swipe.y) ? (swipe.x > 0 ? moveToRight() : moveToLeft())
+                                                           : (swipe.y > 0 ? moveToDown() : moveToTop());
+  if (!moved) return;
 
   sounds().playEffect("music/2048/2048_move.mp3");
   inputLocked_ = true;

@@ -14,8 +14,16 @@ class Game2048Layer : public GameLayer {
   explicit Game2048Layer(const Grid& numbers = {});
 
  private:
+  void createCardArr(Size visible);
   void randomCreateCard();
+  bool onTouchBegan(const Touch& touch);
   void onTouchEnded(const Touch& touch);
+  // Each answers whether anything slid or merged. Up is toward the top of the screen, where "down" has
+  // always packed them.
+  bool moveToLeft() { return move(Direction::Left); }
+  bool moveToRight() { return move(Direction::Right); }
+  bool moveToTop() { return move(Direction::Down); }
+  bool moveToDown() { return move(Direction::Up); }
   bool move(Direction direction);
   void merge(const Slide& slide);
 
@@ -27,6 +35,7 @@ class Game2048Layer : public GameLayer {
   Grid grid_;
   Board* board_ = nullptr;
   Cell lastSpawn_;
+  Vec2 touchStart_;
   bool inputLocked_ = false;
 };
 

@@ -35,6 +35,7 @@ DefendEarthLayer::DefendEarthLayer() : GameLayer(kEnding) {
 
   const auto lifted = [this](const Touch&) { onTouchEnded(); };
   listen({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+          .moved = [this](const Touch& touch) { onTouchMoved(touch); },
           .ended = lifted,
           .cancelled = lifted});
   startUpdates();

@@ -17,6 +17,7 @@ class DefendEarthLayer : public GameLayer {
   enum class Turning { CounterClockwise = -1, Still, Clockwise };
 
   bool onTouchBegan(const Touch& touch);
+  void onTouchMoved(const Touch&) {}  // a finger that slides keeps its side
   void onTouchEnded();
 
   void startMeteors();

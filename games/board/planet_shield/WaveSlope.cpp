@@ -39,10 +39,16 @@ void WaveSlope::addBomb(Vec2 worldPosition) {
 }
 
 void WaveSlope::visit(Canvas& canvas, const Placement& parent) const {
-  canvas.pushScissor({position(), {width(), height() + kScissorHeadroom}});
+  onBeforeVisitScissor(canvas);
   Node::visit(canvas, parent);
-  canvas.popScissor();
+  onAfterVisitScissor(canvas);
 }
+
+void WaveSlope::onBeforeVisitScissor(Canvas& canvas) const {
+  canvas.pushScissor({position(), {width(), height() + kScissorHeadroom}});
+}
+
+void WaveSlope::onAfterVisitScissor(Canvas& canvas) const { canvas.popScissor(); }
 
 void WaveSlope::update(float) {
   for (Sprite* surface : surfaces_) surface->shift(kDrift);

@@ -17,9 +17,12 @@ class WaveSlope : public Node {
   // Leaves a crack at that point of the window.
   void addBomb(Vec2 worldPosition);
 
+  // Everything of the planet, its shadow too, is drawn within its own box and the room above it.
   void visit(Canvas& canvas, const Placement& parent) const override;
 
  private:
+  void onBeforeVisitScissor(Canvas& canvas) const;
+  void onAfterVisitScissor(Canvas& canvas) const;
   void update(float dt) override;
 
   Node* clip_ = nullptr;

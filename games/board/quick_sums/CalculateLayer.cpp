@@ -130,7 +130,7 @@ void CalculateLayer::closeQuestion() {
 void CalculateLayer::gameOver() {
   sounds().failUhOh();
   closeQuestion();
-  after(1, "ending", [this] { continueOrFinish([this] { gameRelive(); }); });
+  after(1, "ending", [this] { continueOrFinish([this] { gameRelive(); }, [this] { addGameOverLayer(); }); });
 }
 
 void CalculateLayer::gameStart() {

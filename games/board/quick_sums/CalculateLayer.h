@@ -27,6 +27,7 @@ class CalculateLayer : public GameLayer {
   void gameOver();
   void gameStart();
   void gameRelive() { refreshQuestion(); }
+  void addGameOverLayer() { showResult(); }
 
   Marker marker_;
   std::vector<AnswerButton*> buttons_;

@@ -195,7 +195,7 @@ bool SolitaireLayer::judgeGameOver() {
 
 void SolitaireLayer::gameOver() {
   showBanner(TextId::Finished, E_SoundType::Error, kShellZ,
-             [this] { continueOrFinish([this] { recoveryGame(); }); });
+             [this] { continueOrFinish([this] { recoveryGame(); }, [this] { popUpgameOver(); }); });
 }
 
 void SolitaireLayer::recoveryGame() {

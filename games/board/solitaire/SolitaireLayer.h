@@ -40,6 +40,7 @@ class SolitaireLayer : public GameLayer {
   bool judgeGameOver();
   void gameOver();
   void recoveryGame();
+  void popUpgameOver() { showResult(); }
 
   Stock* stock_ = nullptr;
   std::vector<SolitaireRole*> tableau_;  // in the order of the deal; a played card stays, hidden

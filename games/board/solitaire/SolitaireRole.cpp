@@ -15,15 +15,15 @@ constexpr float kHopHeight = 25;
 
 }  // namespace
 
-SolitaireRole::SolitaireRole(int rank, bool faceUp)
-    : rank_(rank),
-      faceUp_(faceUp),
-      hinge_(addChild(make<Node>())),
-      front_(hinge_->addChild(make<ImageView>(CardLook::forScreen().front(rank)))),
-      back_(hinge_->addChild(make<ImageView>(CardLook::forScreen().back()))) {
+SolitaireRole::SolitaireRole(int rank, bool faceUp) : rank_(rank), faceUp_(faceUp) { initData(); }
+
+void SolitaireRole::initData() {
+  hinge_ = addChild(make<Node>());
+  front_ = hinge_->addChild(make<ImageView>(CardLook::forScreen().front(rank_)));
+  back_ = hinge_->addChild(make<ImageView>(CardLook::forScreen().back()));
   setPassesColor(true);
   hinge_->setPassesColor(true);
-  if (rank != kWild) addRankLabels();
+  if (rank_ != kWild) addRankLabels();
   showSide();
 }
 

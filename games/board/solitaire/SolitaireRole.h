@@ -33,6 +33,7 @@ class SolitaireRole : public Node {
   void clearHint();
 
  private:
+  void initData();  // the faces and the rank
   void addRankLabels();
   void showSide();
   void touched(TouchPhase phase);
@@ -43,9 +44,9 @@ class SolitaireRole : public Node {
   int rank_;
   int wasteRank_ = 0;
   bool faceUp_;
-  Node* hinge_;  // holds both faces, so that turning them leaves their scale and the card's alone
-  ImageView* front_;
-  ImageView* back_;
+  Node* hinge_ = nullptr;  // holds both faces, so that turning them leaves their scale and the card's alone
+  ImageView* front_ = nullptr;
+  ImageView* back_ = nullptr;
   TouchReport report_;
 };
 

@@ -7,8 +7,11 @@
 #include "engine/nodes/NineSlice.h"
 #include "engine/nodes/Progress.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Window.h"
 #include "tests/support/PixelTest.h"
 
 namespace mv {
@@ -144,6 +147,26 @@ TEST_F(Drawing, StencilLetsThroughOnlyWhatIsAboveItsThreshold) {
   EXPECT_EQ(at(60, 100), kBlack);
   EXPECT_EQ(at(140, 100), kGreen);
   EXPECT_EQ(at(95, 95), kBlue);
+}
+
+// It draws on whatever frame is there, and then the frame is painted again from what the driver holds.
+TEST_F(Drawing, TheMaskRehearsalLeavesNoTrace) {
+  const std::string picture = writePicture("disc.png", Bitmap(20, 20, Pixel::of({kWhite})));
+  scene().addChildAt(make<ColorLayer>(kRed, 255, Size(4, 4)), {0, 0});
+  Node* clip = scene().addChildAt(make<ClippingNode>(make<Sprite>(picture)), {100, 100});
+  clip->addChildAt(make<ColorLayer>(kGreen), {-100, -100});
+  draw();
+  EXPECT_EQ(inkBox(), Rect(0, 0, 110, 110));
+
+  Renderer& renderer = Window::any()->renderer();
+  const OffscreenTarget target({200, 200});
+  renderer.prepareMasks();
+  renderer.repaint();
+  renderer.prepareMasks();
+  const Bitmap again = target.read();
+  for (const auto& [x, y] : {std::pair{0, 0}, {2, 2}, {100, 100}, {50, 50}, {150, 150}}) {
+    EXPECT_EQ(again.at(x, again.height() - 1 - y).color(), at(x, y)) << x << ", " << y;
+  }
 }
 
 TEST_F(Drawing, ProgressShowsItsShare) {

@@ -103,5 +103,22 @@ TEST_F(BurgersTest, BetweenOrdersPressesDoNothingAndTheBurgerLeaves) {
   EXPECT_GE(order().size(), 5u);
 }
 
+// The buttons hear their touches first; what misses them ends at the game, until the run is over.
+TEST_F(BurgersTest, TouchesBesideTheButtonsStopAtTheGameUntilItEnds) {
+  int heardBelow = 0;
+  game_->parent()->listenToAllTouches({.began = [&](std::span<const Touch>) { ++heardBelow; }});
+  const Vec2 beside{windowWidth() - 20, windowHeight() * 0.6f};
+  tap(beside);
+  press(order().front());
+  EXPECT_EQ(heardBelow, 0);
+  EXPECT_EQ(score(), 1) << "the button took its touch";
+
+  ASSERT_TRUE(waitUntil([this] { return resultIsShown(); }, 15)) << "one point gets no continue";
+  find<GameOverLayer>()->removeFromParent();
+  seconds(0.1f);
+  tap(beside);
+  EXPECT_EQ(heardBelow, 1);
+}
+
 }  // namespace
 }  // namespace mv::burgers

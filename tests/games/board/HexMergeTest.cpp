@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "games/board/hex_merge/APath.h"
 #include "games/board/hex_merge/BlockedSign.h"
 #include "games/board/hex_merge/ConnectLayer.h"
@@ -50,9 +51,13 @@ class HexMergeTest : public GameTest {
 
   CellGird* cell(Place place) { return game_->findCell(place); }
 
+  // As the cells' numbers read.
   HexGrid<int> values() {
     HexGrid<int> values;
-    for (const Place place : allPlaces()) values[place] = cell(place)->getCellValue();
+    for (const Place place : allPlaces()) {
+      const std::string& text = findAll<Label>(cell(place)).at(0)->text();
+      values[place] = text.empty() ? kEmpty : std::stoi(text);
+    }
     return values;
   }
 
@@ -79,6 +84,7 @@ class HexMergeTest : public GameTest {
   void playAMove(int care) {
     const HexGrid<int> board = values();
     std::optional<std::tuple<int, Place, Place>> best;
+    setLogSink([](std::string_view) {});  // the searches' diagnostics, hundreds of them
     for (const Place from : allPlaces()) {
       for (const Place to : allPlaces()) {
         if (board[from] == kEmpty || board[to] != kEmpty) continue;
@@ -90,6 +96,7 @@ class HexMergeTest : public GameTest {
         if (!best || worth > std::get<0>(*best)) best = {worth, from, to};
       }
     }
+    setLogSink({});
     ASSERT_TRUE(best);
     move(std::get<1>(*best), std::get<2>(*best));
     settle();

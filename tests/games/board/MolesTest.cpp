@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "games/board/moles/StrikeMouseGame.h"
 #include "tests/support/GameTest.h"
@@ -14,11 +15,11 @@ class MolesTest : public GameTest {
  protected:
   void SetUp() override { game_ = begin<StrikeMouseGame>("StrikeMouse"); }
 
-  // One that is up, will stay for the length of a tap or two, and passes the test.
+  // One that is still rising, and so will stay for a while yet, and passes the test.
   template <class Test>
   Mouse* target(Test test) {
     for (Mouse* mouse : findAll<Mouse>()) {
-      if (mouse->state() == Up && mouse->getShowTime() > 0.15f && test(*mouse)) return mouse;
+      if (mouse->state() == ComingUp && test(*mouse)) return mouse;
     }
     return nullptr;
   }
@@ -46,20 +47,20 @@ class MolesTest : public GameTest {
       return mouse.getMouseType() != Bomb || hits_[Bomb] == 0;
     };
     const auto player = [&] {
-      if (Mouse* mouse = target(wanted)) hit(*mouse);
+      for (Mouse* mouse; !runHasEnded() && (mouse = target(wanted));) hit(*mouse);
       steps(8);
     };
     ASSERT_TRUE(playUntil([&] { return game_->timeLeft() <= secondsLeft; }, player, 200));
   }
 
-  // So many plain moles without a shield, all up for a while yet.
+  // So many plain moles without a shield, all rising.
   std::vector<Ref<Mouse>> waitForBareMoles(std::size_t count) {
     std::vector<Ref<Mouse>> moles;
     const auto enough = [&] {
       moles.clear();
       for (Mouse* mouse : findAll<Mouse>()) {
         const bool bare = mouse->getMouseType() == Plain && !mouse->cameShielded();
-        if (bare && mouse->state() == Up && mouse->getShowTime() > 0.3f) moles.emplace_back(mouse);
+        if (bare && mouse->state() == ComingUp) moles.emplace_back(mouse);
       }
       return moles.size() >= count;
     };
@@ -117,7 +118,7 @@ TEST_F(MolesTest, TheClockWaitsForTheFirstHitWhileMolesComeAndGo) {
 }
 
 TEST_F(MolesTest, AShieldTakesTheFirstHitAndItsMoleIsWorthFour) {
-  const auto shielded = [](const Mouse& mouse) { return mouse.shielded() && mouse.getShowTime() > 0.5f; };
+  const auto shielded = [](const Mouse& mouse) { return mouse.shielded(); };
   ASSERT_TRUE(waitUntil([&] { return target(shielded); }, 120));
   const Ref<Mouse> mole = target(shielded);
   review("moles-shield");
@@ -175,6 +176,21 @@ TEST(MoleWavesTest, ClocksAndBombsComeOnlyBelowFortySeconds) {
     EXPECT_NEAR(drawn[Clock], c.clocks * 1000, 300);
     EXPECT_NEAR(drawn[Bomb], c.bombs * 1000, 300);
     EXPECT_NEAR(drawn[Watermelon], 1000, 300);
+  }
+}
+
+// A clock draws its stay twice and keeps the second; the draws that follow depend on it.
+TEST(MoleWavesTest, AClockStaysByItsSecondDraw) {
+  for (const Mouse::E_MouseType type : {Plain, Clock, Bomb}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    seedRandom(11);
+    const double first = random48Fraction();
+    const double second = random48Fraction();
+    const double third = random48Fraction();
+    seedRandom(11);
+    const float stay = Waves::drawShowTime(type, 60);
+    EXPECT_FLOAT_EQ(stay, type == Clock ? 1.0f + second : 1.0f + first * 3);
+    EXPECT_DOUBLE_EQ(random48Fraction(), type == Clock ? third : second);
   }
 }
 

@@ -44,13 +44,14 @@ class NumberSlideTest : public GameTest {
     seconds(0.4f);
   }
 
-  // The board as the screen shows it.
+  // The board as the screen shows it: the numbers on the cards that can be seen.
   Grid shown() {
     Grid grid;
     for (CardSprite* card : findAll<CardSprite>()) {
       const Sprite* face = card->getCardLayer();
       const Cell cell{static_cast<int>(face->x() / 145), static_cast<int>(face->y() / 145)};
-      if (face->visibleWithAncestors()) grid[cell] += card->getNumber();
+      const std::string& text = find<Label>(card)->content().text;
+      if (face->visibleWithAncestors() && !text.empty()) grid[cell] += std::stoi(text);
     }
     return grid;
   }

@@ -55,6 +55,8 @@ TEST_F(QuickSumsTest, ARunGoesOnUntimedAfterAContinueAndEndsOnATimeOut) {
   seconds(0.2f);
   EXPECT_TRUE(resultIsShown());
   expectResult();
+  seconds(3);
+  review("sums-end");
 }
 
 TEST(QuickSumsRulesTest, SumsGrowWithTheScoreAndAlwaysHaveAnAnswerOnAButton) {

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "engine/render/Snapshot.h"
+#include "engine/text/Label.h"
 #include "games/board/solitaire/Rules.h"
 #include "games/board/solitaire/SolitaireLayer.h"
 #include "tests/support/GameTest.h"
@@ -52,13 +53,27 @@ class SolitaireTest : public GameTest {
 
   SolitaireRole* waste() { return findAll<SolitaireRole>().back(); }
 
+  // As its face reads. The wild card has no rank to show.
+  int rankOf(SolitaireRole* card) {
+    for (const Label* label : findAll<Label>(card)) {
+      if (!label->visible()) continue;
+      const std::string& text = label->text();
+      const std::pair<std::string, int> letters[] = {{"A", kAce}, {"J", 11}, {"Q", 12}, {"K", kKing}};
+      for (const auto& [letter, rank] : letters) {
+        if (text == letter) return rank;
+      }
+      return std::stoi(text);
+    }
+    return kWild;
+  }
+
   // From the tallest column that has one.
   SolitaireRole* openCard(bool playable) {
     const std::vector<SolitaireRole*> cards = findAll<SolitaireRole>();
     SolitaireRole* best = nullptr;
     for (SolitaireRole* card : std::span(cards).first(kColumns * kRows)) {
       const bool suits =
-          card->visible() && card->faceUp() && playsOn(card->rank(), cards.back()->rank()) == playable;
+          card->visible() && card->faceUp() && playsOn(rankOf(card), rankOf(cards.back())) == playable;
       if (suits && (!best || card->y() < best->y())) best = card;
     }
     return best;
@@ -98,7 +113,7 @@ TEST_F(SolitaireTest, AStuckRunGetsOneWildCardAndEndsWithItsScoreSaved) {
     EXPECT_FALSE(openCard(true));
     acceptContinue();
     seconds(kFlight);
-    EXPECT_EQ(waste()->rank(), kWild);
+    EXPECT_EQ(rankOf(waste()), kWild);
     EXPECT_FALSE(find<Stock>()->visible());
     review("solitaire-continued");
     chain_ = 0;
@@ -152,7 +167,7 @@ TEST_F(SolitaireTest, TheCardsStayLockedUntilTheLastOfTwoQuickDrawsHasLanded) {
 }
 
 TEST_F(SolitaireTest, AfterEightIdleSecondsAPlayableCardOrElseTheStockIsPointedOut) {
-  dealUntil([&] { return openCard(true) && openCard(true)->rank() != kWild; });
+  dealUntil([&] { return openCard(true) && rankOf(openCard(true)) != kWild; });
   SolitaireRole* card = openCard(true);
   seconds(7);
   EXPECT_EQ(card->actionCount(), 0);
