@@ -26,6 +26,7 @@ class HundredBalls : public GameLayer {
 
   void update(float dt) override;
   void removeLostBall();
+  void CupCheckDeleteBall(HBall& ball);
   void dropEmptyCups();
   void turnCircle(HundredCup& cup);
   void updateAddWater();
