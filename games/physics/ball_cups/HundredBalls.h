@@ -16,6 +16,8 @@ class HundredBalls : public GameLayer {
   HundredBalls();
 
   void doShakeAction(float strength);
+  // The game offers no continue, so nothing calls this.
+  void Resurrect() {}
 
  private:
   void addBoard();
