@@ -118,12 +118,16 @@ void HundredBalls::update(float) {
 void HundredBalls::removeLostBall() {
   const auto lost = std::ranges::find_if(balls_, [](HBall* ball) { return ball->y() <= kLostBelow; });
   if (lost == balls_.end()) return;
-  for (HundredCup* cup : cups_) cup->deleteBall(**lost);
+  CupCheckDeleteBall(**lost);
   (*lost)->removeFromParent();
   balls_.erase(lost);
 
   const auto reserve = std::ranges::find_if_not(balls_, &HBall::released);
   if (reserve != balls_.end()) (*reserve)->release();
+}
+
+void HundredBalls::CupCheckDeleteBall(HBall& ball) {
+  for (HundredCup* cup : cups_) cup->deleteBall(ball);
 }
 
 void HundredBalls::dropEmptyCups() {

@@ -16,6 +16,8 @@ class HundredBalls : public GameLayer {
   HundredBalls();
 
   void doShakeAction(float strength);
+  // The game offers no continue, so nothing calls this.
+  void Resurrect() {}
 
  private:
   void addBoard();
@@ -26,6 +28,7 @@ class HundredBalls : public GameLayer {
 
   void update(float dt) override;
   void removeLostBall();
+  void CupCheckDeleteBall(HBall& ball);
   void dropEmptyCups();
   void turnCircle(HundredCup& cup);
   void updateAddWater();

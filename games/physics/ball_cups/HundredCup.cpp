@@ -36,7 +36,7 @@ HundredCup::HundredCup(const Rect& track, int index, LapCallback onLap)
   for (int side : {-1, 1}) {
     addWall(*this, {side * 34, -7}, side * 4, Shape::edgeBox({4, 105}, kBodyMaterial, 10), kCupWallMasks);
   }
-  setScoring(false);
+  endCheck();
   startUpdates();
 }
 
@@ -74,7 +74,11 @@ void HundredCup::showPoints(int points) {
 void HundredCup::update(float) {
   const Vec2 before = position();
   cornerAngle_ ? updateRotate() : updatep();
-  for (Node* ball : cupBalls_) ball->shift(position() - before);
+  moveBall(position() - before);
+}
+
+void HundredCup::moveBall(Vec2 delta) {
+  for (Node* ball : cupBalls_) ball->shift(delta);
 }
 
 void HundredCup::updatep() {
@@ -96,7 +100,7 @@ void HundredCup::tipOverTheHopper() {
   if (fromMiddle < -224 || fromMiddle > -204 || action(kTippingTag)) return;
   const float seconds = kTippingDistance / (speed_ * kStepsPerSecond);
   run(rotateBy(seconds, 360), kTippingTag);
-  run(sequence(delay(seconds / 2), call([this] { cupBalls_.clear(); })));
+  run(sequence(delay(seconds / 2), call([this] { clearBalls(); })));
 }
 
 void HundredCup::endFastRun() {
@@ -109,15 +113,17 @@ void HundredCup::endFastRun() {
 void HundredCup::finishCorner() {
   cornerAngle_.reset();
   moveState_ = static_cast<Edge>((static_cast<int>(moveState_) + 1) % 4);
-  setScoring(moveState_ == Edge::Bottom || moveState_ == Edge::Left);
+  if (moveState_ == Edge::Bottom) startCheck();
+  if (moveState_ == Edge::Top) endCheck();
   if (moveState_ != Edge::Right) return;
   ++lapCount_;
   onLap_(*this);
 }
 
-void HundredCup::setScoring(bool scoring) {
-  bodyOf(*sensor_)->masks.contactTest = scoring ? kSensorMasks.contactTest : kMeetsNothing;
-}
+// The cup scores along the bottom and up the left side.
+void HundredCup::startCheck() { bodyOf(*sensor_)->masks.contactTest = kSensorMasks.contactTest; }
+
+void HundredCup::endCheck() { bodyOf(*sensor_)->masks.contactTest = kMeetsNothing; }
 
 Vec2 HundredCup::cornerCentre() const {
   const Vec2 corner = kCornerAhead[static_cast<int>(moveState_)];

@@ -37,7 +37,11 @@ class HundredCup : public Node {
   void tipOverTheHopper();
   void endFastRun();
   void finishCorner();
-  void setScoring(bool scoring);
+  void moveBall(Vec2 delta);
+  // Forgets the balls that it tips out.
+  void clearBalls() { cupBalls_.clear(); }
+  void startCheck();
+  void endCheck();
   Vec2 cornerCentre() const;
   bool isPastCorner(Vec2 heading) const;
 

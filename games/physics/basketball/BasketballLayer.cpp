@@ -46,6 +46,7 @@ BasketballLayer::BasketballLayer() : GameLayer(kEnding) {
 
 void BasketballLayer::initBasketballLayer(GAME_MODE mode, bool reset) {
   if (reset) clearCourt();
+  gameMode_ = mode;
   frames_.clear();
   const float middle = windowWidth() / 2;
   const float top = windowHeight();
@@ -109,7 +110,7 @@ void BasketballLayer::touchEnded(const Touch& touch) {
 
 void BasketballLayer::throwBall(Vec2 direction) {
   ball_->launch(direction);
-  if (state_ == State::Waiting) startClock(kRunSeconds);
+  if (state_ == State::Waiting) gameStart();
   after(kReloadSeconds, "new ball", [this] { addNewBall(); });
   sounds().playOneOf("music/Basketball/Basketball_Shoot_%02d.mp3", 2);
   shadow_->run(sequence(scaleTo(0.2f, 0), removeSelf()));
@@ -139,7 +140,7 @@ void BasketballLayer::eatCoin(Node& watermelon) {
   addChildAt(effects().eatCoinEffect(), watermelon.position(), kEffectZ);
   sounds().universalEatCoin();
   watermelon.removeFromParent();
-  coinLayer().refreshCoin();
+  refreshCoinLabel();
 }
 
 void BasketballLayer::calcGetPoint(BasketBall& ball, BallFrameNode& hoop, int category) {
@@ -158,6 +159,14 @@ void BasketballLayer::addPointLabel(int points, Vec2 position) {
       ->run(sequence(moveBy(0.6f, {0, 60}), removeSelf()));
   sounds().playEffect(kComboSounds[points - 1]);
 }
+
+void BasketballLayer::gameStart() {
+  setScore(0);
+  startClock(kRunSeconds);
+}
+
+// Score, hoops and the waiting ball stay as they were.
+void BasketballLayer::Resurrect() { startClock(kContinueSeconds); }
 
 void BasketballLayer::startClock(int seconds) {
   state_ = State::Playing;
@@ -181,7 +190,7 @@ void BasketballLayer::gameOver() {
   state_ = State::Over;
   stopUpdates();
   showBanner(TextId::TimeUp, E_SoundType::Victory, kBannerZ,
-             [this] { continueOrFinish([this] { startClock(kContinueSeconds); }); });
+             [this] { continueOrFinish([this] { Resurrect(); }); });
 }
 
 void BasketballLayer::addNewGuide() {
@@ -204,6 +213,14 @@ void BasketballLayer::addTimeLabel() {
 
 void BasketballLayer::removeTimeLabel() {
   if (Node* frame = child(kTimeFrameName)) frame->removeFromParent();
+}
+
+void BasketballLayer::refreshPoints() {
+  if (pointsLabel_) pointsLabel_->setText(format("%d", score()));
+}
+
+void BasketballLayer::deleteStart() {
+  if (startSign_) startSign_->setVisible(true);
 }
 
 }  // namespace mv::basketball

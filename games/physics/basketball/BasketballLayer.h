@@ -7,7 +7,8 @@
 
 namespace mv {
 struct Contact;
-}
+class Label;
+}  // namespace mv
 
 namespace mv::basketball {
 
@@ -23,6 +24,11 @@ class BasketballLayer : public GameLayer {
   void addNewGuide();
   void addTimeLabel();
   void removeTimeLabel();
+  // For a points label and a start sign, which play does without.
+  void refreshPoints();
+  void deleteStart();
+  void deleteOver() {}
+  void doShakeAction() {}
 
  private:
   enum class State { Playing, Over, Waiting };
@@ -41,10 +47,14 @@ class BasketballLayer : public GameLayer {
   void calcGetPoint(BasketBall& ball, BallFrameNode& hoop, int category);
   void addPointLabel(int points, Vec2 position);
 
+  void gameStart();
+  void Resurrect();
   void startClock(int seconds);
+  void refreshCoinLabel() { coinLayer().refreshCoin(); }
   void update(float dt) override;
   void gameOver();
 
+  GAME_MODE gameMode_ = GAME_MODE::Column;
   std::vector<BallFrameNode*> frames_;  // from the top
   Ref<BasketBall> ball_;                // waiting, or just thrown
   Ref<Sprite> shadow_;
@@ -53,6 +63,8 @@ class BasketballLayer : public GameLayer {
   int combo_ = 1;               // what the next hoop is worth
   double timeLeft_ = 0;         // s
   double timeAccumulator_ = 0;  // s since the clock was last shown
+  Label* pointsLabel_ = nullptr;
+  Node* startSign_ = nullptr;
 };
 
 }  // namespace mv::basketball

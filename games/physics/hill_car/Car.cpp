@@ -144,6 +144,11 @@ void Car::playEngineSound(bool loop) {
   engineSoundId_ = sounds().playEffect("music/Drive_Engine.mp3", loop);
 }
 
+void Car::takeWatermelon(Vec2 worldPosition) {
+  collectWatermelon(worldPosition);
+  ++iWaterMelon_;
+}
+
 void Car::scoreStar(Vec2 worldPosition) {
   coinLayer().collisionStar(worldPosition);
   addScore(1);

@@ -23,7 +23,7 @@ class Car : public GameLayer {
 
   // For the terrain.
   bool IsGamePlaying() const { return state_ == State::Playing; }
-  using GameLayer::collectWatermelon;
+  void takeWatermelon(Vec2 worldPosition);
   void scoreStar(Vec2 worldPosition);
   void PlayAddOilEffect(Vec2 positionOnCourse);
   void UpdateOilPercent(float fraction);
@@ -66,6 +66,7 @@ class Car : public GameLayer {
   std::unique_ptr<CarTerrain> terrain_;
   State state_ = State::Waiting;
   int nextScoreMark_ = 1;
+  int iWaterMelon_ = 0;   // taken in the run; nothing reads it
   bool lowFuel_ = false;  // below a fifth of a tank; nothing shows it
   int pressCount_ = 0;    // presses and releases of the gas
   int lastPressCount_ = 0;

@@ -1,6 +1,7 @@
 // The course in play: its ground in the world and on the screen, the items along it, and the fuel.
 #pragma once
 
+#include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Sprite.h"
 #include "games/physics/hill_car/Hills.h"
 
@@ -31,6 +32,9 @@ class CarTerrain {
  private:
   void resetHillVertices();
   void resetBox2dBody();
+  void DrawRange1();
+  void drawEarth(Vec2 from, Vec2 to);
+  void drawGround(Vec2 from, Vec2 to);
 
   void OnCoinUpdate(float chassisX);
   void AddCoinsWithoutOil(float x);
@@ -48,7 +52,10 @@ class CarTerrain {
   b2World& world_;
   Car& car_;
   Hills hills_;
-  GroundDrawNode* ground_;
+  Color earthColor_;
+  DrawNode* earthNode_;
+  GroundDrawNode* buriedNode_;  // stones and fossils in the earth, which show the speed on a level stretch
+  GroundDrawNode* groundNode_;  // the turf along the road
   b2Body* groundBody_ = nullptr;
   std::vector<Coin> coins_;
   float offset_ = 0;

@@ -1,24 +1,19 @@
-// Draws a stretch of the course: the earth down to the bottom of the screen, and the turf along its top.
+// A draw node for the course's textured bands: its polygons show its texture, each corner at its own place in
+// it.
 #pragma once
 
 #include "engine/nodes/DrawNode.h"
 
 namespace mv::hill_car {
 
-class GroundDrawNode : public Node {
+class GroundDrawNode : public DrawNode {
  public:
-  GroundDrawNode();
-
-  void DrawRange1(std::span<const Vec2> keyPoints);
-
- private:
-  void addEarth(Vec2 from, Vec2 to);
-  void addTurf(Vec2 from, Vec2 to);
-
-  DrawNode* earthNode_;
-  DrawNode* buriedNode_;  // stones and fossils, which show the speed on a level stretch
-  DrawNode* groundNode_;
-  Color earthColor_;
+  // The fill shows the texture as it is, whatever `fill` says. An outline is drawn only when it has a width
+  // and some opacity.
+  void drawPolygon(std::span<const Vec2> vertices, std::span<const Vec2> texCoords, Tint fill,
+                   float borderWidth, Tint border);
+  // The texture coordinates are given with each polygon, so there is nothing to bring up to date.
+  void updateTextureCoords() {}
 };
 
 }  // namespace mv::hill_car

@@ -8,7 +8,6 @@ namespace {
 
 constexpr Size kBodySize{80, 90};
 constexpr float kJumpSpeed = 2000;  // px/s
-constexpr float kJellyAcc = -5500;  // px/s²
 // Within so many px of a bar's top, the jelly is between the bars.
 constexpr float kRisingPinch = 30;
 constexpr float kFallingPinch = 20;
@@ -45,7 +44,7 @@ void Jelly::bounceDown() {
 }
 
 void Jelly::updateData(float dt) {
-  jellySpeed_ = jellyState_ == JELLY_STAND ? 0 : jellySpeed_ + kJellyAcc * dt;
+  jellySpeed_ = jellyState_ == JELLY_STAND ? 0 : jellySpeed_ + jellyAcc_ * dt;
   if (jellyState_ == JELLY_RISE && jellySpeed_ < 0) jellyState_ = JELLY_FALL;
   shift({0, jellySpeed_ * dt});
 }

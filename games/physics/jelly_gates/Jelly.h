@@ -16,8 +16,15 @@ class Jelly : public Node {
 
   Jelly();
 
+  float getJellySpeed() const { return jellySpeed_; }
+  void setJellySpeed(float speed) { jellySpeed_ = speed; }
+  float getJellyAcc() const { return jellyAcc_; }
+  void setJellyAcc(float acc) { jellyAcc_ = acc; }
   E_Jelly_State getJellyState() const { return jellyState_; }
   void setJellyState(E_Jelly_State state) { jellyState_ = state; }
+  // A flag of the jelly's own, which no rule reads.
+  bool getJellyColDown() const { return jellyColDown_; }
+  void setJellyColDown(bool down) { jellyColDown_ = down; }
   void jump();
   void bounceDown();
   void updateData(float dt);
@@ -29,7 +36,9 @@ class Jelly : public Node {
 
   Skeleton* armature_ = nullptr;
   E_Jelly_State jellyState_ = JELLY_STAND;
-  float jellySpeed_ = 0;  // px/s, upwards
+  float jellySpeed_ = 0;    // px/s, upwards
+  float jellyAcc_ = -5500;  // px/s²
+  bool jellyColDown_ = false;
 };
 
 }  // namespace mv::jelly_gates

@@ -99,9 +99,12 @@ void JellyJumpGame::startLineSoon() {
 }
 
 void JellyJumpGame::addObs() {
-  if (++gatesMade_ == 1) return addGate(Gate::createObs(kFirstGateSeconds));
-  scrollDown(3.5f, kGateSpacing);
-  addGate(drawGate());
+  ++gatesMade_;
+  if (!scrollQueue_.empty()) {
+    scrollDown(3.5f, kGateSpacing);
+    scrollQueue_.pop_front();
+  }
+  addGate(gates_.size() >= 2 ? drawGate() : Gate::createObs(kFirstGateSeconds));
 }
 
 Gate* JellyJumpGame::drawGate() const {
@@ -114,6 +117,7 @@ Gate* JellyJumpGame::drawGate() const {
 void JellyJumpGame::addGate(Gate* gate) {
   gate->setTag(++gateCount_);
   gates_.push_back(world_->addChildAt(gate, {0, gates_.back()->y() + kGateSpacing}));
+  scrollQueue_.emplace_back(gate);
 }
 
 void JellyJumpGame::scrollDown(float seconds, float distance) {

@@ -40,8 +40,9 @@ class JellyJumpGame : public GameLayer {
   Node* world_ = nullptr;
   Jelly* jelly_ = nullptr;
   Sprite* riseLine_ = nullptr;
-  std::deque<Gate*> gates_;  // from the bottom, the base included
-  float lineSpeed_ = 0;      // px/s
+  std::deque<Gate*> gates_;            // from the bottom, the base included
+  std::deque<Ref<Gate>> scrollQueue_;  // gates whose arrival is still to scroll the world
+  float lineSpeed_ = 0;                // px/s
   int gateCount_ = 0;
   int gatesMade_ = 0;  // not counting the one that a continue adds
   int lastGate_ = 0;   // the number of the highest one passed

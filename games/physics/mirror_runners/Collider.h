@@ -7,9 +7,12 @@ namespace mv::mirror_runners {
 
 class Collider : public Sprite {
  public:
-  void initCircle(std::string_view picture, int type) {
+  // The kind is taken only when the picture is there.
+  bool initCircle(std::string_view picture, int type) {
     setPicture(picture);
+    if (!texture()) return false;
     setColliderType(type);
+    return true;
   }
 
   int getColliderType() const { return colliderType_; }

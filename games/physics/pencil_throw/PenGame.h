@@ -15,6 +15,9 @@ class PenGame : public GameLayer {
   static Scene* createScene();
   PenGame();
 
+  // For a start screen, which the game does without.
+  void addStartLayer() {}
+
  private:
   void gameStart(bool delayed);
   void createApple();

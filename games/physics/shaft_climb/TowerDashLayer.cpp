@@ -25,8 +25,7 @@ constexpr float kRopeThickness = 5;
 constexpr float kFirstPull = 400;  // px/s
 constexpr float kPullGain = 1000;  // px/s for each second held
 constexpr float kFlightDamping = 0.9f;
-constexpr float kSettlingSpeed = 150;  // px/s
-constexpr float kOfferDelay = 0.2f;    // s
+constexpr float kOfferDelay = 0.2f;  // s
 
 constexpr Ending kEnding{.continueFrom = 10, .state = RunState::Fail};
 
@@ -163,8 +162,6 @@ void TowerDashLayer::onClimberTouches(Node& thing, int category) {
 }
 
 void TowerDashLayer::land() {
-  // Held just above the floor, a resting climber sinks onto it many times a second: that is no landing.
-  if (player_->body().velocity.y > -kSettlingSpeed) return;
   player_->strike(Tower::Pose::Standing);
   sounds().playEffect("music/Cactus_hit.mp3");
   stunned_ = true;

@@ -12,6 +12,10 @@ constexpr int kLargestGroup = 5;
 constexpr int kJoinWeight = 40;
 constexpr int kNewGroupWeight = 20;
 constexpr int kMelonChance = 20;  // in 101
+constexpr int kMixedColours = 17;
+
+constexpr Color kNamedColours[] = {kWhite,      {255, 255, 0}, {0, 0, 255}, {0, 255, 0},
+                                   {255, 0, 0}, {255, 0, 255}, kBlack,      {255, 127, 0}};
 
 using Border = SixBox::E_BoxBorder;
 constexpr struct {
@@ -47,11 +51,22 @@ void weld(Node& group, const tagDataSixColors& colors) {
 }  // namespace
 
 Box25::Box25(int value) {
+  fillPalette();
   addBoxes();
   for (Node* group : children()) weld(*group, drawColors(value));
   if (randomInt(0, 100) < kMelonChance) addMelon();
   for (int column = 0; column < kSquares; ++column) {
     for (int row = 0; row < kSquares; ++row) clearInnerBorders(column, row);
+  }
+}
+
+// The mixed colours come from the 48-bit generator and leave the draws that build the module alone.
+void Box25::fillPalette() {
+  palette_.assign(std::begin(kNamedColours), std::end(kNamedColours));
+  const auto channel = [] { return random48() % 256; };
+  for (int i = 0; i < kMixedColours; ++i) {
+    const int red = channel(), green = channel(), blue = channel();
+    palette_.push_back({red, green, blue});
   }
 }
 

@@ -19,15 +19,20 @@ class Box25 : public Node {
   // The square that was built there, wherever it is now; none outside the grid.
   SixBox* getBox(int column, int row) const;
 
+  // The colours a module may be painted in; its groups take theirs from the colour records instead.
+  const std::vector<Color>& palette() const { return palette_; }
+
   void visit(Canvas& canvas, const Placement& parent) const override;
 
  private:
+  void fillPalette();
   void addBoxes();
   int pickGroup(int column, int row) const;
   void addMelon();
   void clearInnerBorders(int column, int row);
 
   Ref<SixBox> grid_[kSquares][kSquares];
+  std::vector<Color> palette_;
 };
 
 }  // namespace mv::six_box

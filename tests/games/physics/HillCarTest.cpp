@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/skeleton/Skeleton.h"
 #include "games/physics/hill_car/CarBody.h"
+#include "games/physics/hill_car/GroundDrawNode.h"
 #include "games/physics/hill_car/Hills.h"
 #include "shell/score_bar/TimeBar.h"
 #include "tests/support/GameTest.h"
@@ -129,6 +130,44 @@ TEST(HillCarCourseTest, ItKeepsToTheScreenAndItsWindowNeverGoesBack) {
   EXPECT_GE(hills.window().back().x, 10000 + 1.5 * 640);
   EXPECT_LT(hills.window().size(), 15);
   EXPECT_EQ(hills.GetTerrainPosByX(1e9), Vec2());
+}
+
+TEST(HillCarCourseTest, TheTurfIsAFanOfWhiteCornersAtTheirPlaceInTheTextureAndOutlinedOnlyWhenItShows) {
+  const std::array square{Vec2(0, 0), Vec2(64, 0), Vec2(64, -32), Vec2(0, -32)};
+  const std::array inTiles{Vec2(0, 0), Vec2(2, 0), Vec2(2, 1), Vec2(0, 1)};
+  for (const auto& [width, opacity, outlined] :
+       {std::tuple{0.f, 255, false}, {10.f, 0, false}, {10.f, 255, true}}) {
+    GroundDrawNode node;
+    node.drawPolygon(square, inTiles, {{255, 0, 0}}, width, {kBlack, opacity});
+    const std::vector<Vertex>& corners = node.corners();
+    ASSERT_GE(corners.size(), 6u);
+    EXPECT_EQ(corners.size() > 6, outlined);
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::size_t fan[] = {0, 1, 2, 0, 2, 3};
+      EXPECT_EQ(corners[i].position, square[fan[i]]);
+      EXPECT_EQ(corners[i].uv, inTiles[fan[i]]);
+      EXPECT_EQ(corners[i].tint.color, kWhite);
+    }
+  }
+}
+
+// Along a slope the turf repeats every 32 px of road, and its lower edge leans back by the sine of the slope.
+TEST_F(HillCarTest, TheTurfFollowsTheRoadInTilesOfThirtyTwoPixels) {
+  begin("Car");
+  const auto bands = findAll<GroundDrawNode>();
+  const auto turf = std::ranges::find_if(
+      bands, [](const GroundDrawNode* band) { return band->content().picture.ends_with("Car_Land.png"); });
+  ASSERT_NE(turf, bands.end());
+  bool sloped = false;
+  const std::vector<Vertex>& corners = (*turf)->corners();
+  for (std::size_t i = 0; i + 5 < corners.size(); i += 6) {
+    const Vec2 from = corners[i].position, to = corners[i + 1].position;
+    EXPECT_NEAR(corners[i + 1].uv.x, from.distanceTo(to) / 32, 1e-3);
+    EXPECT_EQ(corners[i + 2].position, to - Vec2(0, 32));
+    EXPECT_NEAR(corners[i + 2].uv.x, corners[i + 1].uv.x - std::sin((to - from).angle()), 1e-3);
+    sloped |= from.y != to.y;
+  }
+  EXPECT_TRUE(sloped);
 }
 
 }  // namespace

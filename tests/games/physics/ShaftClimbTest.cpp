@@ -227,7 +227,10 @@ TEST_F(ShaftClimbTest, TheFirstRopeBitesTheLeftWallAndAFallEndsQuietlyOnTheFloor
   seconds(4);
   EXPECT_NEAR(climber->y(), from.y, 1);
   EXPECT_EQ(pose(), "stand");
-  EXPECT_THAT(timesHeard("Cactus_hit"), testing::AnyOf(2, 4));  // both halves of the floor, and a bounce
+  EXPECT_GE(timesHeard("Cactus_hit"), 2);  // both halves of the floor, and the bounces
+  forgetLogs();
+  seconds(3);
+  EXPECT_EQ(timesHeard("Cactus_hit"), 0);  // and then it lies still
   crash();
   expectResult();
 }

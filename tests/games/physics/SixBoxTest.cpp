@@ -113,6 +113,17 @@ TEST_F(SixBoxTest, AModuleIsAFullGridOfGroupsOfAtMostFiveEachOutlinedOnlyOnItsOu
   }
 }
 
+TEST_F(SixBoxTest, EveryModuleHasAPaletteOfTheEightNamedColoursAndSeventeenMixedOnes) {
+  Scene& scene = emptyScene();
+  const Box25* first = scene.addChild(Box25::create(1));
+  const Box25* second = scene.addChild(Box25::create(1));
+  ASSERT_EQ(first->palette().size(), 25u);
+  EXPECT_EQ(first->palette().front(), Color(255, 255, 255));
+  EXPECT_EQ(first->palette()[6], Color(0, 0, 0));
+  EXPECT_TRUE(std::equal(first->palette().begin(), first->palette().begin() + 8, second->palette().begin()));
+  EXPECT_NE(first->palette(), second->palette());
+}
+
 TEST_F(SixBoxTest, WithoutColourRecordsTheSquaresAreWhite) {
   Scene& scene = emptyScene();
   config().init("no such file");
