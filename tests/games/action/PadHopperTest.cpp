@@ -34,7 +34,8 @@ TEST_F(PadHopperTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   hopUntil([this] { return score() >= 30; });
   seconds(0.15f);
   review("hop-middle");
-  hopUntil([this] { return score() >= 60; });
+  // A watermelon comes about one drum in twenty, but by chance it may take longer.
+  hopUntil([this] { return score() >= 60 && (watermelonsWon() > 0 || score() >= 150); });
   EXPECT_TRUE(heard("Stars"));
   EXPECT_EQ(score(), timesHeard("Cactus_score") + 2 * timesHeard("Stars"));
   EXPECT_GT(watermelonsWon(), 0);

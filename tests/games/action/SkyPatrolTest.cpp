@@ -6,7 +6,8 @@ namespace {
 
 class SkyPatrolTest : public GameTest {
  protected:
-  static constexpr float kFingerSpeed = 12;  // px per step
+  static constexpr float kFingerSpeed = 12;   // px per step
+  static constexpr float kRoomToDodge = 150;  // px from a side, where a bird can corner the plane
 
   void takeOff() {
     begin("AircraftWars");
@@ -23,9 +24,11 @@ class SkyPatrolTest : public GameTest {
     fingerMove(finger_ += way.normalized() * std::min(way.length(), kFingerSpeed));
   }
 
-  // How good it is to fly there: out of the way of close birds, under far ones, and towards a pick-up.
+  // How good it is to fly there: out of the way of close birds, under far ones, towards a pick-up and away
+  // from the sides.
   static float meritOf(Vec2 here, float x, const std::vector<Aircraft*>& birds, const Prop* prop) {
-    float merit = -std::abs(x - here.x) / 10;
+    float merit =
+        -std::abs(x - here.x) / 10 - std::max(0.f, kRoomToDodge - std::min(x, windowWidth() - x)) * 3;
     if (prop && prop->y() < here.y + 250) merit -= std::abs(prop->x() - x);
     for (const Aircraft* bird : birds) {
       const float above = bird->box().bottom() - here.y;
@@ -68,7 +71,8 @@ class SkyPatrolTest : public GameTest {
 
 TEST_F(SkyPatrolTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   takeOff();
-  ASSERT_TRUE(patrolUntil([&] { return score() >= 50 && findAll<Aircraft>().size() >= 5; }));
+  ASSERT_TRUE(patrolUntil([&] { return score() >= 50 && findAll<Aircraft>().size() >= 5; }))
+      << "crashed at " << score();
   review("sky-patrol-middle");
 
   flyIntoABird();
