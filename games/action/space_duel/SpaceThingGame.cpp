@@ -65,6 +65,8 @@ void SpaceThingGame::onReturnEvt(const Node& button, TouchPhase phase) {
   }
 }
 
+void SpaceThingGame::refreshScore() { coinLayer().refreshScore(score()); }
+
 void SpaceThingGame::infoBg() {
   player_.floor = addChildAt(makeFloor(), {0, bottomFloorY()});
   addPlants(*player_.floor, player_.floor->height());

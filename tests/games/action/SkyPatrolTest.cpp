@@ -145,7 +145,8 @@ TEST_F(SkyPatrolTest, EachPickUpDoesItsWorkAndTheGunsLastTenSeconds) {
 TEST_F(SkyPatrolTest, AThemeWithoutARecordGetsThePlainSky) {
   options.store = {{"THEME", "withdrawn"}};
   options.theme = {};
-  takeOff();
+  begin("AircraftWars");
+  fingerDown(windowCentre());
   seconds(1);
   EXPECT_EQ(find<LayeredClouds>()->childCount(), 0);
 }
