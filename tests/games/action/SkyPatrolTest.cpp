@@ -118,6 +118,32 @@ TEST_F(SkyPatrolTest, ABigBirdUsesUpTenBulletsAndIsWorthTen) {
   EXPECT_EQ(score(), 10);
 }
 
+// However many bullets strike home together, a step takes one bird down, and the next one the next.
+TEST_F(SkyPatrolTest, BirdsShotInOneStepGoDownOneAStep) {
+  takeOff();
+  const auto smallBirds = [&] {
+    std::vector<Aircraft*> birds = findAll<Aircraft>();
+    std::erase_if(
+        birds, [](const Aircraft* bird) { return bird->getPlaneState() != Aircraft::E_Plane_State::Small; });
+    return birds;
+  };
+  ASSERT_TRUE(waitUntil([&] { return smallBirds().size() >= 2; }, 3));
+  ASSERT_TRUE(waitUntil([&] { return findPictures("PlaneAttack_Bullet").size() >= 3; }, 1));
+  const std::vector<Node*> bullets = findPictures("PlaneAttack_Bullet");
+  const std::vector<Aircraft*> birds = smallBirds();
+  for (int i = 0; i < 2; ++i) {
+    bullets[i]->stopAllActions();
+    bullets[i]->setPosition(plane()->position() + Vec2(i == 0 ? -150 : 150, 400));
+    birds[i]->stopAllActions();
+    birds[i]->setPosition(bullets[i]->position());
+  }
+  const int before = score();
+  steps(1);
+  EXPECT_EQ(score(), before + 1);
+  steps(1);
+  EXPECT_EQ(score(), before + 2);
+}
+
 TEST_F(SkyPatrolTest, EachPickUpDoesItsWorkAndTheGunsLastTenSeconds) {
   takeOff();
   const auto catchPropsAndKeepBirdsAway = [&] {
