@@ -49,10 +49,7 @@ void WannaFlyGame::update(float dt) {
   clouds_->scroll(dt);
   if (over() || !started()) return;
 
-  if (bird_->birdState() == E_BirdState::Falling) {
-    addPoints(kPointsPerSecond * dt);
-    traffic_->setStage(points_);
-  }
+  if (bird_->birdState() == E_BirdState::Falling) addPoints(kPointsPerSecond * dt);
   bird_->updateData();
   playCollide();
 }
@@ -89,6 +86,7 @@ void WannaFlyGame::playCollide() {
 void WannaFlyGame::addPoints(float points) {
   points_ += points;
   if (const int whole = static_cast<int>(points_); whole != score()) setScore(whole);
+  traffic_->setStage(points_);
 }
 
 // A mote that drifts up past the bird, so that the bird seems to be falling.
