@@ -96,7 +96,7 @@ Vec2 Rocker::getR_point(Vec2 point) const {
 
 void Rocker::report(Report event, Vec2 push) {
   const float strength = knob_->position().length() / background_->width() / 2;
-  if (delegate_) (delegate_->*event)(*this, push.normalized(), strength);
+  if (delegate_) (delegate_->*event)(*this, getNormalPoint(push, {}), strength);
 }
 
 }  // namespace mv

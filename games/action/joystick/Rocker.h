@@ -41,6 +41,8 @@ class Rocker : public Node {
   void setDelegate(RockerDelegate* delegate) { delegate_ = delegate; }
 
   static Direction getRockerDirection(Vec2 push);
+  // The way from b to a, of length 1, or zero where they meet.
+  static Vec2 getNormalPoint(Vec2 a, Vec2 b) { return (a - b).normalized(); }
 
  private:
   using Report = void (RockerDelegate::*)(Rocker&, Vec2, float);
