@@ -17,7 +17,7 @@ enum Depth { kBirdZ = 8, kScoreBarZ = 9, kOfferZ = 101 };
 Scene* WannaFlyGame::createScene() { return Scene::holding(make<WannaFlyGame>()); }
 
 WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::Fail}) {
-  loadEffect();
+  infoData();
   clouds_ = LayeredClouds::addWithSky(*this, {.rising = true, .mirrored = false, .vista = true});
   traffic_ = addChild(make<Traffic>());
   bird_ = addChildAt(make<WannaFlyBird>(), windowCentre(), kBirdZ);
@@ -28,6 +28,12 @@ WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::
   listen({.began = [this](const Touch&) { return touchBegan(); }, .ended = release});
   startUpdates();
   every(1, "motes", [this] { createStar(); });
+}
+
+// A new run, with no points yet. The darts, their stage and their pace start with the traffic itself.
+void WannaFlyGame::infoData() {
+  points_ = 0;
+  loadEffect();
 }
 
 void WannaFlyGame::loadEffect() {

@@ -20,6 +20,7 @@ class WannaFlyGame : public GameLayer {
   static void onReturnEvt(const Node& /*button*/, TouchPhase /*phase*/) {}
 
  private:
+  void infoData();
   void loadEffect();
   bool touchBegan();
   void update(float dt) override;

@@ -25,6 +25,7 @@ class DuckShakeGame : public GameLayer {
  private:
   static constexpr int kLives = 3;
 
+  void infoData();
   void loadEffect();
   void infoBg();
   Vec2 middleOfSky() const;

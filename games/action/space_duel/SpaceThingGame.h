@@ -37,6 +37,9 @@ class SpaceThingGame : public GameLayer, public RockerDelegate {
 
   // SpaceThingGame.cpp
   void infoBg();
+  void infoData();
+  void createHero() { createShip(player_); }
+  void createEnemy() { createShip(enemy_); }
   void createShip(Side& side);
   void update(float dt) override;
   void shootBullet(Side& side);

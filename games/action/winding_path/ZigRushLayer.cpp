@@ -28,13 +28,31 @@ ZigRushLayer::ZigRushLayer() : GameLayer(kEnding) {
   addChild(CloudLayer::create(), -1);
   addScoreBar();
   reseed48FromClock();
+  infoData();
 
   worldNode_ = rootNode->addChild(make<Path>(), 1);
   standingBox_ = worldNode_->boxes().front();
-  ball_ =
-      rootNode->addChildAt(make<Figure>("ziga_pao", 0, Vec2(19, 4)), windowCentre() + Vec2(0, 20), kRunnerZ);
-  guide_ = worldNode_->addChild(make<Guide>(*worldNode_), Guide::kZ);
+  createBall(*rootNode);
   listen({.began = [this](const Touch&) { return onTouch(); }});
+}
+
+void ZigRushLayer::nodeMoveEnd(Node& box) {
+  box.removeAllChildren();
+  box.removeFromParent();
+}
+
+// A new run: heading right at full speed, free to turn.
+void ZigRushLayer::infoData() {
+  headingRight_ = true;
+  speedFactor_ = 1;
+  blocked_ = false;
+}
+
+// The runner just above the middle of the window, and his guide on the ninth box.
+void ZigRushLayer::createBall(Node& rootNode) {
+  ball_ =
+      rootNode.addChildAt(make<Figure>("ziga_pao", 0, Vec2(19, 4)), windowCentre() + Vec2(0, 20), kRunnerZ);
+  guide_ = worldNode_->addChild(make<Guide>(*worldNode_), Guide::kZ);
 }
 
 bool ZigRushLayer::onTouch() {
@@ -92,9 +110,11 @@ void ZigRushLayer::fall() {
   sounds().playOneOf("music/Floors/Floors_die_0%d.mp3", 4);
   coinLayer().shakeDirector();
   addChildAt(effects().npcHeadDeath(kDeathColor), ball_->position(), kRunnerZ)->setScale(0.5f);
-  run(Shake::thud(2.5f));
+  CameraShockBig(2.5f);
   run(sequence(delay(0.8f), call([this] { gameOver(); })));
 }
+
+void ZigRushLayer::CameraShockBig(float strength) { run(Shake::thud(strength)); }
 
 void ZigRushLayer::gameOver() {
   setHearsTouches(false);
