@@ -20,7 +20,7 @@ WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::
   infoData();
   clouds_ = LayeredClouds::addWithSky(*this, {.rising = true, .mirrored = false, .vista = true});
   traffic_ = addChild(make<Traffic>());
-  bird_ = addChildAt(make<WannaFlyBird>(), windowCentre(), kBirdZ);
+  bird_ = addChildAt(WannaFlyBird::create("iWannaFly_zhujue"), windowCentre(), kBirdZ);
   addScoreBar({.z = kScoreBarZ});
   const auto release = [this](const Touch&) {
     if (!over()) bird_->setBirdState(E_BirdState::Falling);

@@ -36,6 +36,8 @@ DuckShakeGame::DuckShakeGame() : GameLayer(kEnding) {
   infoBg();
   crosshair_ = addChildAt(makeSkeleton("DuckOff_miaozhun", kSearching), middleOfSky(), kFrontZ);
   addScoreBar({.z = kBarZ}).addDuckDot();
+  refreshCoin();
+  refreshDucks();
   listen({.began = [this](const Touch&) { return onTouchBegan(); }});
   startUpdates();
 }

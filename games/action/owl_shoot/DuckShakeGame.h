@@ -51,6 +51,7 @@ class DuckShakeGame : public GameLayer {
   void escape(Duck& duck);
   void markEscape(const Duck& duck);
   void refreshDucks() { coinLayer().refreshDuckDot(lives_); }
+  void refreshCoin() { coinLayer().refreshCoin(); }
 
   void gameOver();
   void revive();

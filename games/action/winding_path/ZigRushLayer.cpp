@@ -30,8 +30,7 @@ ZigRushLayer::ZigRushLayer() : GameLayer(kEnding) {
   reseed48FromClock();
   infoData();
 
-  worldNode_ = rootNode->addChild(make<Path>(), 1);
-  standingBox_ = worldNode_->boxes().front();
+  createScene(*rootNode);
   createBall(*rootNode);
   listen({.began = [this](const Touch&) { return onTouch(); }});
 }
@@ -46,6 +45,11 @@ void ZigRushLayer::infoData() {
   headingRight_ = true;
   speedFactor_ = 1;
   blocked_ = false;
+}
+
+void ZigRushLayer::createScene(Node& rootNode) {
+  worldNode_ = rootNode.addChild(make<Path>(), 1);
+  standingBox_ = worldNode_->boxes().front();
 }
 
 // The runner just above the middle of the window, and his guide on the ninth box.
@@ -63,7 +67,7 @@ bool ZigRushLayer::onTouch() {
     return false;
   }
   head(!headingRight_);
-  addScore(1);
+  rushScore(1);
   sounds().playEffect("music/ZigRush/Rolling_change.mp3");
   return true;
 }
@@ -93,7 +97,7 @@ void ZigRushLayer::collect(Node& item) {
 }
 
 void ZigRushLayer::scoreStar(Vec2 position) {
-  addScore(CoinLayer::kStarPoints);
+  rushScore(CoinLayer::kStarPoints);
   showStarReward(*this, position, CoinLayer::kStarPoints, kPopUpZ);
 }
 

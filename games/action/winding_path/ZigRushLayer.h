@@ -17,7 +17,10 @@ class ZigRushLayer : public GameLayer {
 
  private:
   void infoData();
+  // The path, with its first boxes.
+  void createScene(Node& rootNode);
   void createBall(Node& rootNode);
+  void rushScore(int points) { addScore(points); }
   bool onTouch();
   void head(bool right);
 
