@@ -1,5 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/Label.h"
 #include "games/action/pad_hopper/HopLayer.h"
+#include "games/action/pad_hopper/Pad.h"
 #include "tests/support/GameTest.h"
 
 namespace mv::pad_hopper {
@@ -51,6 +53,19 @@ TEST_F(PadHopperTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   expectResult();
   seconds(2);
   review("hop-end");
+}
+
+// Each drum has its slot written on it, though nobody ever sees it.
+TEST_F(PadHopperTest, EachPadCarriesItsSlotNumberUnseen) {
+  begin("Hop");
+  const std::vector<Node*> pads = findPictures("Hop_circle01");
+  ASSERT_EQ(pads.size(), 4u);
+  for (const Node* pad : pads) {
+    const auto* number = dynamic_cast<const Label*>(pad->child(Pad::kSlotLabel));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text(), std::to_string(pad->tag()));
+    EXPECT_FALSE(number->visible());
+  }
 }
 
 TEST_F(PadHopperTest, TheFirstTouchScoresLiftingStopsTheSteeringAndAShortRunGetsNoContinue) {

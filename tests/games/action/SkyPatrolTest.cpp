@@ -229,6 +229,16 @@ TEST_F(SkyPatrolTest, EachPickUpDoesItsWorkAndTheGunsLastTenSeconds) {
   EXPECT_NEAR(timesHeard("Birds_shoot.mp3"), 51, 1);
 }
 
+// A bird is made from a registered animation only, and it is the spawner that gives it its kind.
+TEST_F(SkyPatrolTest, ABirdNeedsItsAnimationAndStartsWithOneHitAndNoWorth) {
+  begin("AircraftWars");
+  EXPECT_EQ(Aircraft::create("no such bird"), nullptr);
+  Aircraft* bird = Aircraft::create(Aircraft::breedOf(Aircraft::E_Plane_State::Big).skeleton);
+  ASSERT_TRUE(bird);
+  EXPECT_EQ(bird->getHp(), 1);
+  EXPECT_EQ(bird->getEx(), 0);
+}
+
 TEST_F(SkyPatrolTest, AThemeWithoutARecordGetsThePlainSky) {
   options.store = {{"THEME", "withdrawn"}};
   options.theme = {};
