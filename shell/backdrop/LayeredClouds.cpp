@@ -58,7 +58,10 @@ LayeredClouds* LayeredClouds::addWithSky(Node& game, const LayeredCloudOptions& 
 
 LayeredClouds::LayeredClouds(const LayeredCloudOptions& options) : options_(options) {
   if (!currentTheme().layeredClouds) return;
-  for (const Depth& depth : Depth::kFarToNear) addCloud(*addChild(make<Node>()), depth);
+  for (size_t i = 0; i < std::size(Depth::kFarToNear); ++i) addChild(make<Node>());
+  addFarClouds();
+  addMidClouds();
+  addNearClouds();
 }
 
 void LayeredClouds::scroll(float dt) {
@@ -69,10 +72,14 @@ void LayeredClouds::scroll(float dt) {
     layer.shift({0, (rising ? 1 : -1) * depth.speed * dt});
 
     const Rect newest = newestOf(layer)->worldBox();
-    if (rising ? newest.bottom() > 0 : newest.bottom() < windowHeight()) addCloud(layer, depth);
+    if (rising ? newest.bottom() > 0 : newest.bottom() < windowHeight()) addCloudAt(i);
     const Rect oldest = layer.childAt(0)->worldBox();
     if (rising ? oldest.bottom() > windowHeight() : oldest.top() < 0) layer.childAt(0)->removeFromParent();
   }
+}
+
+void LayeredClouds::addCloudAt(int layer) {
+  if (layer < childCount()) addCloud(*childAt(layer), Depth::kFarToNear[layer]);
 }
 
 void LayeredClouds::addCloud(Node& layer, const Depth& depth) const {

@@ -22,10 +22,15 @@ class LayeredClouds : public Node {
   explicit LayeredClouds(const LayeredCloudOptions& options);
 
   void scroll(float dt);
+  // One more cloud above (or, rising, below) the newest of its layer. None without layers.
+  void addFarClouds() { addCloudAt(0); }
+  void addMidClouds() { addCloudAt(1); }
+  void addNearClouds() { addCloudAt(2); }
 
  private:
   struct Depth;
 
+  void addCloudAt(int layer);
   void addCloud(Node& layer, const Depth& depth) const;
 
   LayeredCloudOptions options_;

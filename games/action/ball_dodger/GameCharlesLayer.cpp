@@ -35,8 +35,6 @@ constexpr Color kColours[] = {{181, 106, 252}, {133, 116, 255}, {86, 194, 255}, 
                               {69, 215, 49},   {139, 212, 19},  {255, 169, 86}, {255, 108, 79},
                               {255, 116, 161}, {255, 116, 238}};
 
-Color pickColour() { return kColours[random48() % std::size(kColours)]; }
-
 ItemKind pickTool() {
   int kind = kBlast;
   while (kind == kBlast) kind = randomInt(kTurret, kPredator);
@@ -64,6 +62,7 @@ GameCharlesLayer::GameCharlesLayer() : GameLayer(kEnding) {
   useSkeleton("image/Charles/effect/Charles_danke/Charles_danke.ExportJson");
   useSkeleton("image/Charles/effect/Charles_daodan/Charles_daodan.ExportJson");
   addChild(UniversalLayer::create());
+  initColor();
   addScoreBar();
   plane_ = addChildAt(make<MyPlane>(*this), windowCentre(), kPlaneZ);
   arena_ = addChildAt(make<Sprite>("image/Charles/charles_bg.png"), windowCentre());
@@ -153,6 +152,10 @@ void GameCharlesLayer::addTool(ItemKind kind, Vec2 position) {
   tools_.add(addChild(tool, kToolZ, kind))->setPosition(position);
 }
 
+void GameCharlesLayer::initColor() { colours_.assign(std::begin(kColours), std::end(kColours)); }
+
+Color GameCharlesLayer::pickColour() const { return colours_[random48() % colours_.size()]; }
+
 void GameCharlesLayer::addBullet(Sprite* bullet) { bullets_.add(addChild(bullet, kBulletZ)); }
 
 void GameCharlesLayer::placeItem(ItemKind kind, Vec2 position, float heading) {
@@ -204,7 +207,7 @@ void GameCharlesLayer::checkItemLiftTimeAndMove(float dt) {
 
 void GameCharlesLayer::checkCollision() {
   for (Sprite* bullet : bullets_.all()) {
-    if (isOutside(*bullet, kStoneGoneAt)) bullet->removeFromParent();
+    if (isOutside(*bullet, kStoneGoneAt)) deleteBullet(bullet);
   }
   const std::vector<Sprite*> bullets = bullets_.all();
 

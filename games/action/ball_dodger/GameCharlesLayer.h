@@ -22,6 +22,8 @@ class GameCharlesLayer : public GameLayer {
   void addTool(ItemKind kind, Vec2 position);
   void placeItem(ItemKind kind, Vec2 position, float heading = 0);
   void addBullet(Sprite* bullet);
+  // Takes a bullet out of play and off the screen.
+  static void deleteBullet(Sprite* bullet) { bullet->removeFromParent(); }
 
   const std::vector<Ref<Stone>>& stones() const { return stones_; }
   void removeItemHeart(Item* item);
@@ -29,6 +31,8 @@ class GameCharlesLayer : public GameLayer {
 
  private:
   void update(float dt) override;
+  void initColor();
+  Color pickColour() const;
   void startSchedules();
 
   void drag(Vec2 finger);
@@ -64,6 +68,7 @@ class GameCharlesLayer : public GameLayer {
   std::vector<Ref<Item>> items_;
   NodeList<Sprite> tools_;
   NodeList<Sprite> bullets_;
+  std::vector<Color> colours_;
   Vec2 lastTouch_;
   bool slowed_ = false;
   bool repel_ = false;

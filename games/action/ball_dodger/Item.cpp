@@ -23,7 +23,12 @@ Action spinning(float degreesPerTick) { return forever(rotateBy(0.05f, degreesPe
 
 }  // namespace
 
-Item::Item(GameCharlesLayer& game, ItemKind id) : game_(game), itemId_(id), lifeTime_(ruleOf(id).lifeTime) {
+Item::Item(GameCharlesLayer& game, ItemKind id)
+    : game_(game),
+      itemId_(id),
+      lifeTime_(ruleOf(id).lifeTime),
+      moveWithPlayer_(ruleOf(id).moveWithPlayer),
+      isStatic_(ruleOf(id).isStatic) {
   setPassesOpacity(true);
   if (id == kTurret) {
     addTurret();

@@ -17,10 +17,13 @@ class Item : public Node {
   Item(GameCharlesLayer& game, ItemKind id);
 
   ItemKind getItemId() const { return itemId_; }
+  void setItemId(ItemKind id) { itemId_ = id; }
   float getLIfeTime() const { return lifeTime_; }
   void setLIfeTime(float seconds) { lifeTime_ = seconds; }
-  bool getMoveWithPlayer() const { return ruleOf(itemId_).moveWithPlayer; }
-  bool getIsStatic() const { return ruleOf(itemId_).isStatic; }
+  bool getMoveWithPlayer() const { return moveWithPlayer_; }
+  void setMoveWithPlayer(bool follows) { moveWithPlayer_ = follows; }
+  bool getIsStatic() const { return isStatic_; }
+  void setIsStatic(bool stays) { isStatic_ = stays; }
 
   void start();
   // One step of following the plane or of travelling.
@@ -41,6 +44,8 @@ class Item : public Node {
   GameCharlesLayer& game_;
   ItemKind itemId_;
   float lifeTime_;  // s left
+  bool moveWithPlayer_;
+  bool isStatic_;
   Skeleton* armature_ = nullptr;
   int soundId_ = 0;  // none
 };

@@ -68,7 +68,8 @@ void MyPlane::shootGun() {
   bullet->setRotation(targetAngle_);
   bullet->setPosition(position() + aim * kMuzzle);
   game_.addBullet(bullet);
-  bullet->run(sequence(moveTo(kBulletFlight, position() + aim * kBulletRange), removeSelf()));
+  bullet->run(sequence(moveTo(kBulletFlight, position() + aim * kBulletRange),
+                       call([bullet] { GameCharlesLayer::deleteBullet(bullet); })));
 
   if (random48() % 100 < kCasingPercent)
     addChildAt(effects().playOnce("Charles_danke", randomInt(0, 2)), {-10, 0}, kEffectZ);

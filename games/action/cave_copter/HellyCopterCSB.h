@@ -36,6 +36,8 @@ class HellyCopterCSB : public Node {
 
   // The kind of obstacle that the box touches, if any. A pick-up that it touches is collected.
   Kind isDead(const Node& hitBox);
+  // A section has nothing of its own to do in a step: its cave stands still in the world.
+  void upData(float /*dt*/) {}
 
  private:
   void findWalls();

@@ -109,6 +109,7 @@ void HellyCopterLayer::update(float dt) {
   heli_->shift({0, flight_.advance(dt)});
   for (int i = static_cast<int>(sections_.size()) - 1; i >= 0; --i) {
     HellyCopterCSB& section = *sections_[i];
+    section.upData(dt);
     if (const HellyCopterCSB::Kind obstacle = section.isDead(*hitBox_)) return gameOver(obstacle);
     if (section.worldPosition().x >= -HellyCopterCSB::kWidth) continue;
     section.removeFromParent();

@@ -11,8 +11,12 @@ constexpr float kStepsPerSecond = 60;
 
 }  // namespace
 
-WannaFlyBird::WannaFlyBird()
-    : Skeleton("iWannaFly_zhujue"), speedLines_(addChildAt(makeSkeleton("iWannaFly_suduxian"), {0, 50}, -1)) {
+WannaFlyBird* WannaFlyBird::create(const std::string& name) {
+  return skeletons().find(name) ? make<WannaFlyBird>(name) : nullptr;
+}
+
+WannaFlyBird::WannaFlyBird(const std::string& name)
+    : Skeleton(name), speedLines_(addChildAt(makeSkeleton("iWannaFly_suduxian"), {0, 50}, -1)) {
   speedLines_->setColor({243, 40, 0});
   play(static_cast<int>(birdState_));
 }

@@ -10,7 +10,9 @@ enum class E_BirdState { Climbing, Falling, Dead };
 
 class WannaFlyBird : public Skeleton {
  public:
-  WannaFlyBird();
+  // Null if no animation of that name is registered.
+  static WannaFlyBird* create(const std::string& name);
+  explicit WannaFlyBird(const std::string& name);
 
   E_BirdState birdState() const { return birdState_; }
   void setBirdState(E_BirdState state);

@@ -17,10 +17,10 @@ enum Depth { kBirdZ = 8, kScoreBarZ = 9, kOfferZ = 101 };
 Scene* WannaFlyGame::createScene() { return Scene::holding(make<WannaFlyGame>()); }
 
 WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::Fail}) {
-  loadEffect();
+  infoData();
   clouds_ = LayeredClouds::addWithSky(*this, {.rising = true, .mirrored = false, .vista = true});
   traffic_ = addChild(make<Traffic>());
-  bird_ = addChildAt(make<WannaFlyBird>(), windowCentre(), kBirdZ);
+  bird_ = addChildAt(WannaFlyBird::create("iWannaFly_zhujue"), windowCentre(), kBirdZ);
   addScoreBar({.z = kScoreBarZ});
   const auto release = [this](const Touch&) {
     if (!over()) bird_->setBirdState(E_BirdState::Falling);
@@ -28,6 +28,12 @@ WannaFlyGame::WannaFlyGame() : GameLayer({.offerZ = kOfferZ, .state = RunState::
   listen({.began = [this](const Touch&) { return touchBegan(); }, .ended = release});
   startUpdates();
   every(1, "motes", [this] { createStar(); });
+}
+
+// A new run, with no points yet. The darts, their stage and their pace start with the traffic itself.
+void WannaFlyGame::infoData() {
+  points_ = 0;
+  loadEffect();
 }
 
 void WannaFlyGame::loadEffect() {
@@ -49,10 +55,7 @@ void WannaFlyGame::update(float dt) {
   clouds_->scroll(dt);
   if (over() || !started()) return;
 
-  if (bird_->birdState() == E_BirdState::Falling) {
-    addPoints(kPointsPerSecond * dt);
-    traffic_->setStage(points_);
-  }
+  if (bird_->birdState() == E_BirdState::Falling) addPoints(kPointsPerSecond * dt);
   bird_->updateData();
   playCollide();
 }
@@ -89,6 +92,7 @@ void WannaFlyGame::playCollide() {
 void WannaFlyGame::addPoints(float points) {
   points_ += points;
   if (const int whole = static_cast<int>(points_); whole != score()) setScore(whole);
+  traffic_->setStage(points_);
 }
 
 // A mote that drifts up past the bird, so that the bird seems to be falling.

@@ -1,6 +1,7 @@
 // Dart dodger: a finger held down makes the bird climb, but it scores only while it falls.
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "games/action/dart_dodger/Traffic.h"
 #include "games/action/dart_dodger/WannaFlyBird.h"
 #include "shell/backdrop/LayeredClouds.h"
@@ -15,8 +16,11 @@ class WannaFlyGame : public GameLayer {
 
   // Holds the layer's own work. The pause button holds the whole scene, and does not need this.
   void pauseGame() { pause(); }
+  // The game has no button of its own for this to answer.
+  static void onReturnEvt(const Node& /*button*/, TouchPhase /*phase*/) {}
 
  private:
+  void infoData();
   void loadEffect();
   bool touchBegan();
   void update(float dt) override;

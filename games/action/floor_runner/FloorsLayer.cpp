@@ -192,10 +192,12 @@ void FloorsLayer::crashInto(FloorsRole& cactus) {
   alertSign_->setVisible(true);
   runner_->pause();
   stopUpdates();
-  run(Shake::thud(2.5f));
+  shakeScene(2.5f);
   coinLayer().shakeDirector();
   run(sequence(delay(1), call([this] { gameOver(); })));
 }
+
+void FloorsLayer::shakeScene(float strength) { run(Shake::thud(strength)); }
 
 void FloorsLayer::gameOver() {
   continueOrFinish([this] { recoveryGame(); });

@@ -40,6 +40,8 @@ class FloorsLayer : public GameLayer {
   void drawPickUp();
 
   void crashInto(FloorsRole& cactus);
+  // The layer jolts up and down, and ends where it was.
+  void shakeScene(float strength);
   void gameOver();
   void recoveryGame();
 

@@ -9,13 +9,17 @@ constexpr float kGlideSeconds = 0.2f;
 }  // namespace
 
 Rocker* Rocker::createRocker(std::string_view knobPicture, std::string_view backgroundPicture) {
-  return make<Rocker>(knobPicture, backgroundPicture);
+  Rocker* rocker = make<Rocker>();
+  return rocker->initRocker(knobPicture, backgroundPicture) ? rocker : nullptr;
 }
 
-Rocker::Rocker(std::string_view knobPicture, std::string_view backgroundPicture)
-    : background_(addChild(make<Sprite>(backgroundPicture))), knob_(addChild(make<Sprite>(knobPicture))) {
+bool Rocker::initRocker(std::string_view knobPicture, std::string_view backgroundPicture) {
+  background_ = addChild(make<Sprite>(backgroundPicture));
+  background_->setVisible(false);
+  knob_ = addChild(make<Sprite>(knobPicture));
   knob_->setVisible(false);
   startUseRocker();
+  return true;
 }
 
 void Rocker::startUseRocker() {
@@ -55,14 +59,14 @@ void Rocker::touchesBegan(std::span<const Touch> touches) {
     if (!isTouchInside(touch)) continue;
     const Vec2 point = worldToLocal(touch.position);
     capturedTouch_ = touch.finger;
-    report(&RockerDelegate::touch_Began, point);
+    get_touch_Began_Four(getNormalPoint(point, {}));
     knob_->setPosition(getR_point(point));
   }
 }
 
 void Rocker::touchMoved(Vec2 point) {
   knob_->setPosition(getR_point(point));
-  report(&RockerDelegate::touch_Move, point);
+  get_touch_Move_Four(getNormalPoint(point, {}));
 }
 
 void Rocker::touchEnded(Vec2 point) {
@@ -70,11 +74,11 @@ void Rocker::touchEnded(Vec2 point) {
   capturedTouch_.reset();
   if (mode_ == RockerMode::FixedLength) {
     knob_->setPosition(getR_point(point));
-    return report(&RockerDelegate::touch_End, knob_->position());
+    return get_touch_End_Four(getNormalPoint(knob_->position(), {}));
   }
   knob_->stopAllActions();
   knob_->run(moveTo(kGlideSeconds, {}));
-  report(&RockerDelegate::touch_End, {});
+  get_touch_End_Four({});
 }
 
 std::optional<Vec2> Rocker::capturedAmong(std::span<const Touch> touches) const {
@@ -94,9 +98,18 @@ Vec2 Rocker::getR_point(Vec2 point) const {
   return point.length() <= radius ? point : point.normalized() * radius;
 }
 
-void Rocker::report(Report event, Vec2 push) {
-  const float strength = knob_->position().length() / background_->width() / 2;
-  if (delegate_) (delegate_->*event)(*this, push.normalized(), strength);
+void Rocker::get_touch_Began_Four(Vec2 direction) {
+  if (delegate_) delegate_->touch_Began(*this, direction, strength());
 }
+
+void Rocker::get_touch_Move_Four(Vec2 direction) {
+  if (delegate_) delegate_->touch_Move(*this, direction, strength());
+}
+
+void Rocker::get_touch_End_Four(Vec2 direction) {
+  if (delegate_) delegate_->touch_End(*this, direction, strength());
+}
+
+float Rocker::strength() const { return knob_->position().length() / background_->width() / 2; }
 
 }  // namespace mv

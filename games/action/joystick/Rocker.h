@@ -30,9 +30,9 @@ class Rocker : public Node {
   enum class Direction { Up, Down, Left, Right, None };
 
   static Rocker* createRocker(std::string_view knobPicture, std::string_view backgroundPicture);
-  Rocker(std::string_view knobPicture, std::string_view backgroundPicture);
+  // Its two pictures, and it is in use from then on. False if it could not be set up.
+  bool initRocker(std::string_view knobPicture, std::string_view backgroundPicture);
 
-  // It is in use from the start.
   void startUseRocker();
   void endUseRocker();
 
@@ -41,10 +41,10 @@ class Rocker : public Node {
   void setDelegate(RockerDelegate* delegate) { delegate_ = delegate; }
 
   static Direction getRockerDirection(Vec2 push);
+  // The way from b to a, of length 1, or zero where they meet.
+  static Vec2 getNormalPoint(Vec2 a, Vec2 b) { return (a - b).normalized(); }
 
  private:
-  using Report = void (RockerDelegate::*)(Rocker&, Vec2, float);
-
   void touchesBegan(std::span<const Touch> touches);
   void touchMoved(Vec2 point);
   void touchEnded(Vec2 point);
@@ -53,10 +53,14 @@ class Rocker : public Node {
 
   bool isTouchInside(const Touch& touch) const;
   Vec2 getR_point(Vec2 point) const;
-  void report(Report event, Vec2 push);
+  // These tell the delegate, if there is one, with the strength of the knob's place.
+  void get_touch_Began_Four(Vec2 direction);
+  void get_touch_Move_Four(Vec2 direction);
+  void get_touch_End_Four(Vec2 direction);
+  float strength() const;
 
-  Sprite* background_;
-  Sprite* knob_;  // never shown; its place gives the strength
+  Sprite* background_ = nullptr;
+  Sprite* knob_ = nullptr;  // never shown; its place gives the strength
   RockerDelegate* delegate_ = nullptr;
   std::optional<int> capturedTouch_;
   RockerMode mode_ = RockerMode::Free;

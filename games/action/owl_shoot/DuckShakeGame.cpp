@@ -32,9 +32,12 @@ Scene* DuckShakeGame::createScene() { return Scene::holding(make<DuckShakeGame>(
 DuckShakeGame::DuckShakeGame() : GameLayer(kEnding) {
   addChild(CloudLayer::create());
   loadEffect();
+  infoData();
   infoBg();
   crosshair_ = addChildAt(makeSkeleton("DuckOff_miaozhun", kSearching), middleOfSky(), kFrontZ);
   addScoreBar({.z = kBarZ}).addDuckDot();
+  refreshCoin();
+  refreshDucks();
   listen({.began = [this](const Touch&) { return onTouchBegan(); }});
   startUpdates();
 }
@@ -43,6 +46,19 @@ void DuckShakeGame::loadEffect() {
   for (const char* name : {"miaozhun", "maotouying", "xigua", "maotouying2", "kaiqiang"}) {
     useSkeleton(format("image/DuckShakeOff/DuckOff_%s/DuckOff_%s.ExportJson", name, name));
   }
+}
+
+// A new run: two birds at a time, the first in three seconds, three lives, and no reading of the tilt yet.
+void DuckShakeGame::infoData() {
+  aimType_ = E_AimType::Free;
+  aimedDuck_ = nullptr;
+  tiltBase_ = tiltStep_ = {};
+  aimTimer_ = 0;
+  spawnTimer_ = 3;
+  scareRadius_ = 100;
+  maxDucks_ = 2;
+  lives_ = kLives;
+  halted_ = false;
 }
 
 void DuckShakeGame::infoBg() {

@@ -2,6 +2,7 @@
 // hit scares a neighbour, and an owl that gets away costs one of three lives.
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "games/action/owl_shoot/Duck.h"
 #include "games/action/owl_shoot/DuckPlayer.h"
 #include "shell/play/GameLayer.h"
@@ -18,10 +19,13 @@ class DuckShakeGame : public GameLayer {
 
   float getBottomHeight() const { return bottomHeight_; }
   int lives() const { return lives_; }
+  // The game has no button of its own for this to answer.
+  static void onReturnEvt(const Node& /*button*/, TouchPhase /*phase*/) {}
 
  private:
   static constexpr int kLives = 3;
 
+  void infoData();
   void loadEffect();
   void infoBg();
   Vec2 middleOfSky() const;
@@ -47,6 +51,7 @@ class DuckShakeGame : public GameLayer {
   void escape(Duck& duck);
   void markEscape(const Duck& duck);
   void refreshDucks() { coinLayer().refreshDuckDot(lives_); }
+  void refreshCoin() { coinLayer().refreshCoin(); }
 
   void gameOver();
   void revive();

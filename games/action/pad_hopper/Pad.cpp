@@ -1,5 +1,6 @@
 #include "games/action/pad_hopper/Pad.h"
 
+#include "engine/text/Label.h"
 #include "shell/play/Kit.h"
 
 namespace mv::pad_hopper {
@@ -9,12 +10,18 @@ constexpr Vec2 kFarScale{0.4, 0.3};   // twice that at the bottom of the window
 constexpr float kPickUpScale = 0.5f;  // on screen, at any distance
 constexpr float kDriftSpeed = 15;     // px/s
 constexpr float kSlideSeconds = 0.5f;
+constexpr float kSlotFontSize = 70;
 
 }  // namespace
 
 Pad::Pad(int slot, Vec2 position) : Sprite(themed("image/Hop/%s/Hop_circle01.png")) {
   setTag(slot);
   setPosition(position);
+  Label* number = addChildAt(make<Label>(format("%d", slot), kSlotFontSize), size().centre());
+  number->setAnchor({0.5f, 0.5f});
+  number->setAlignment(Align::Centre, VerticalAlign::Centre);
+  number->setTag(kSlotLabel);
+  number->setVisible(false);
   rescale();
 }
 

@@ -9,6 +9,7 @@ namespace mv::pad_hopper {
 class Pad : public Sprite {
  public:
   enum PickUp { kStar = 9, kWatermelon = 10 };  // the tags of those children
+  static constexpr int kSlotLabel = 123;        // the tag of its slot number, which is never shown
 
   static constexpr float kFarY = 980;  // where pads appear
 

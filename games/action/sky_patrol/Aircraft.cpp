@@ -5,14 +5,7 @@
 namespace mv::sky_patrol {
 namespace {
 
-struct Breed {
-  const char* skeleton;
-  int hits;
-  int points;
-  int quickestDive, slowestDive;  // hundredths of a second
-  const char* feathers;
-  int firstCry, lastCry;
-};
+using Breed = Aircraft::Breed;
 
 constexpr Breed kBreeds[] = {
     {"dafeiji_niao1", 1, 1, 200, 300, "image/Aircraft/dafeiji_lizi1.plist", 1, 1},
@@ -24,17 +17,13 @@ constexpr int kOneDrifterIn = 5;  // of the small birds
 constexpr float kDrift = 300;     // px towards the middle
 constexpr Color kHurt{255, 135, 123};
 
-const Breed& breedOf(Aircraft::E_Plane_State kind) { return kBreeds[static_cast<int>(kind) - 1]; }
-
 }  // namespace
 
-Aircraft::Aircraft(E_Plane_State kind)
-    : Skeleton(breedOf(kind).skeleton), planeState_(kind), hp_(breedOf(kind).hits) {
-  play(0);
-  dive();
-}
+const Breed& Aircraft::breedOf(E_Plane_State kind) { return kBreeds[static_cast<int>(kind) - 1]; }
 
-int Aircraft::getEx() const { return breedOf(planeState_).points; }
+Aircraft* Aircraft::create(const std::string& name) {
+  return skeletons().find(name) ? make<Aircraft>(name) : nullptr;
+}
 
 const char* Aircraft::feathers() const { return breedOf(planeState_).feathers; }
 

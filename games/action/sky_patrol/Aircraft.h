@@ -9,22 +9,38 @@ class Aircraft : public Skeleton {
  public:
   enum class E_Plane_State { Small = 1, Middle, Big };
 
-  // It starts above the window, and removes itself below it.
-  explicit Aircraft(E_Plane_State kind);
+  // What each kind is made of, and how it falls.
+  struct Breed {
+    const char* skeleton;
+    int hits;
+    int points;
+    int quickestDive, slowestDive;  // hundredths of a second
+    const char* feathers;
+    int firstCry, lastCry;
+  };
+  static const Breed& breedOf(E_Plane_State kind);
+
+  // Null if no animation of that name is registered. It has one hit point and is worth nothing yet.
+  static Aircraft* create(const std::string& name);
+  explicit Aircraft(const std::string& name) : Skeleton(name) {}
 
   int getHp() const { return hp_; }
-  int getEx() const;  // its points
+  void setHp(int hp) { hp_ = hp; }
+  int getEx() const { return ex_; }  // its points
+  void setEx(int ex) { ex_ = ex; }
   E_Plane_State getPlaneState() const { return planeState_; }
+  void setPlaneState(E_Plane_State kind) { planeState_ = kind; }
 
+  // From just above the window to just below it, where it removes itself, at the pace of its kind.
+  void dive();
   void takeHit();
   void playKillSound() const;
   const char* feathers() const;  // the particle effect that it bursts into
 
  private:
-  void dive();
-
-  E_Plane_State planeState_;
-  int hp_;
+  E_Plane_State planeState_ = E_Plane_State::Small;
+  int hp_ = 1;
+  int ex_ = 0;
 };
 
 }  // namespace mv::sky_patrol

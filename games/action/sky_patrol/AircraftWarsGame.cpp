@@ -26,6 +26,7 @@ Scene* AircraftWarsGame::createScene() { return Scene::holding(make<AircraftWars
 
 AircraftWarsGame::AircraftWarsGame() : GameLayer(kEnding) {
   BridgeAd::hideAds();
+  infoData();
   loadEffect();
   addScoreBar();
   clouds_ = LayeredClouds::addWithSky(*this);
@@ -50,6 +51,16 @@ void AircraftWarsGame::resumeGame() {
   for (Aircraft* bird : enemies_.all()) bird->resume(PausedBy::PauseWindow);
 }
 
+// A new run: single shots, and nothing in the sky.
+void AircraftWarsGame::infoData() {
+  bulletType_ = Volley::Single;
+  bullets_.removeAll();
+  enemies_.removeAll();
+  props_.removeAll();
+  powerTime_ = kPowerSeconds;
+  dead_ = false;
+}
+
 void AircraftWarsGame::loadEffect() {
   for (const char* name : {"zhujue", "niao1", "niao2", "niao3", "niao4", "daoju1", "daoju2"}) {
     useSkeleton(format("image/Aircraft/dafeiji_%s/dafeiji_%s.ExportJson", name, name));
@@ -63,14 +74,12 @@ void AircraftWarsGame::createHero() {
 
 // These go on to the end, so that the sky stays alive behind the continue offer and the result.
 void AircraftWarsGame::startSpawning() {
-  using enum Aircraft::E_Plane_State;
-  using enum Prop::Kind;
-  every(1, "small birds", [this] { createEnemies(Small, randomInt(1, 3)); });
-  every(3, "middle bird", [this] { createEnemies(Middle, 1); });
-  every(10, "big bird", [this] { createEnemies(Big, 1); });
-  every(30, "guns", [this] { createProp(randomInt(1, 2) == 1 ? DoubleBullet : TripleBullet); });
-  every(25, "bomb", [this] { createProp(Bomb); });
-  every(20, "watermelon", [this] { createProp(Watermelon); });
+  every(1, "small birds", [this] { createEnemySmall(); });
+  every(3, "middle bird", [this] { createEnemyMiddle(); });
+  every(10, "big bird", [this] { createEnemyBig(); });
+  every(30, "guns", [this] { porpDoubleButtle(); });
+  every(25, "bomb", [this] { propBomb(); });
+  every(20, "watermelon", [this] { createCoin(); });
 }
 
 void AircraftWarsGame::takeOff() {
@@ -95,9 +104,34 @@ void AircraftWarsGame::createPlayBullet() {
   }
 }
 
+void AircraftWarsGame::createEnemySmall() { createEnemies(Aircraft::E_Plane_State::Small, randomInt(1, 3)); }
+
+void AircraftWarsGame::createEnemyMiddle() { createEnemies(Aircraft::E_Plane_State::Middle, 1); }
+
+void AircraftWarsGame::createEnemyBig() { createEnemies(Aircraft::E_Plane_State::Big, 1); }
+
 void AircraftWarsGame::createEnemies(Aircraft::E_Plane_State kind, int count) {
-  for (int i = 0; i < count; ++i) enemies_.add(addChild(make<Aircraft>(kind)));
+  const Aircraft::Breed& breed = Aircraft::breedOf(kind);
+  for (int i = 0; i < count; ++i) {
+    Aircraft* bird = Aircraft::create(breed.skeleton);
+    if (!bird) return;
+    bird->setPlaneState(kind);
+    bird->dive();
+    enemies_.add(addChild(bird));
+    bird->setHp(breed.hits);
+    bird->setEx(breed.points);
+    bird->play(0);
+  }
 }
+
+// One of the two guns, by chance.
+void AircraftWarsGame::porpDoubleButtle() {
+  createProp(randomInt(1, 2) == 1 ? Prop::Kind::DoubleBullet : Prop::Kind::TripleBullet);
+}
+
+void AircraftWarsGame::propBomb() { createProp(Prop::Kind::Bomb); }
+
+void AircraftWarsGame::createCoin() { createProp(Prop::Kind::Watermelon); }
 
 void AircraftWarsGame::createProp(Prop::Kind kind) { props_.add(addChild(make<Prop>(kind), kForegroundZ)); }
 

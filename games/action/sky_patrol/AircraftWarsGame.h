@@ -20,6 +20,7 @@ class AircraftWarsGame : public GameLayer, public PausableGame {
   void resumeGame() override;
 
  private:
+  void infoData();
   void loadEffect();
   void createHero();
   void startSpawning();
@@ -27,7 +28,13 @@ class AircraftWarsGame : public GameLayer, public PausableGame {
   void planeMove(Vec2 finger);
 
   void createPlayBullet();
+  void createEnemySmall();
+  void createEnemyMiddle();
+  void createEnemyBig();
   void createEnemies(Aircraft::E_Plane_State kind, int count);
+  void porpDoubleButtle();
+  void propBomb();
+  void createCoin();
   void createProp(Prop::Kind kind);
 
   void update(float dt) override;

@@ -27,9 +27,11 @@ void DuelProps::createGrops() {
   switch (kind) {
     case kShotgun: return sendAcross(prop_, "image/SpaceThing/SpaceThing_Shotgun.png", kind);
     case kLightning: return sendAcross(prop_, "image/SpaceThing/SpaceThing_Flash.png", kind);
-    case kWatermelon: return sendAcross(watermelon_, kWatermelonPicture, kind);
+    case kWatermelon: return createWatermelon();
   }
 }
+
+void DuelProps::createWatermelon() { sendAcross(watermelon_, kWatermelonPicture, kWatermelon); }
 
 void DuelProps::sendAcross(Ref<Sprite>& slot, const char* picture, Kind kind) {
   if (slot) slot->removeFromParent();

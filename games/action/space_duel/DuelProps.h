@@ -29,6 +29,7 @@ class DuelProps {
   enum Kind { kShotgun = 1, kLightning, kWatermelon };
 
   void createGrops();
+  void createWatermelon();
   void sendAcross(Ref<Sprite>& slot, const char* picture, Kind kind);
   void createPropBullet(HeroType side, Vec2 point);
   void createPropLightning(HeroType side, Vec2 point);

@@ -12,13 +12,16 @@ class SpaceThingBullet : public Sprite {
   explicit SpaceThingBullet(const SpaceThingHero& shooter);
 
   HeroType getBulletType() const { return bulletType_; }
-  int getBulletPower() const { return 1; }
+  void setBulletType(HeroType type) { bulletType_ = type; }
+  int getBulletPower() const { return bulletPower_; }
+  void setBulletPower(int power) { bulletPower_ = power; }
 
   // Leaves a splash in its side's colour.
   void explode();
 
  private:
   HeroType bulletType_;
+  int bulletPower_ = 1;  // a hit is a hit, whatever this says
 };
 
 }  // namespace mv::space_duel

@@ -50,9 +50,9 @@ SpaceThingGame::SpaceThingGame() : GameLayer(kEnding), props_(*this, (bottomFloo
     useSkeleton(format("image/SpaceThing/%s/%s.ExportJson", name, name));
   }
   infoBg();
-  enemyAiTimer_ = randomInt(50, 300) / 100.f;
-  createShip(player_);
-  createShip(enemy_);
+  infoData();
+  createHero();
+  createEnemy();
   addControlRocker();
   addFireButton();
   coinLayer().createTimeBar("image/universal/universal_bulleticon.png");
@@ -65,11 +65,27 @@ void SpaceThingGame::onReturnEvt(const Node& button, TouchPhase phase) {
   }
 }
 
+void SpaceThingGame::refreshScore() { coinLayer().refreshScore(score()); }
+
 void SpaceThingGame::infoBg() {
   player_.floor = addChildAt(makeFloor(), {0, bottomFloorY()});
   addPlants(*player_.floor, player_.floor->height());
   enemy_.floor = addChildAt(makeCeiling(), {0, topFloorY()});
   addPlants(*enemy_.floor, 0, Growth::Hanging);
+}
+
+// A new duel: the enemy thinks for a while before its first move.
+void SpaceThingGame::infoData() {
+  enemyAiTimer_ = randomInt(50, 300) / 100.f;
+  enemyShieldTimer_ = 1;
+  over_ = fireHeld_ = switching_ = false;
+  for (Side* side : {&player_, &enemy_}) {
+    side->moveState = MoveState::Standing;
+    side->fireTimer = 0;
+    side->bullets.removeAll();
+    side->shields.removeAll();
+  }
+  props_.removePellets();
 }
 
 void SpaceThingGame::createShip(Side& side) {
@@ -121,7 +137,7 @@ void SpaceThingGame::nextLevel() {
   sounds().AircraftCollisionBomb();
   addScore(kPointsPerEnemy);
   flashThen([this] {
-    createShip(enemy_);
+    createEnemy();
     enemy_.ship->run(arrivalBlink());
     enemy_.ship->setX(player_.ship->x() + kNextEnemyOffset);
     refreshProgress(HeroType::Player);
@@ -141,9 +157,9 @@ void SpaceThingGame::gameOver() {
 
 void SpaceThingGame::revive() {
   over_ = false;
-  createShip(player_);
+  createHero();
   showRevival(*player_.ship, {0, 50});
-  createShip(enemy_);
+  createEnemy();
   player_.ship->run(arrivalBlink());
   enemy_.ship->run(arrivalBlink());
   refreshProgress(HeroType::Player);

@@ -20,6 +20,8 @@ class SpaceThingGame : public GameLayer, public RockerDelegate {
 
   // For a button that leads back to the selection. The game has none of its own.
   static void onReturnEvt(const Node& button, TouchPhase phase);
+  // Shows the score on the bar, as `addScore` already does.
+  void refreshScore();
 
  private:
   // All that belongs to one of the two duellists.
@@ -35,6 +37,9 @@ class SpaceThingGame : public GameLayer, public RockerDelegate {
 
   // SpaceThingGame.cpp
   void infoBg();
+  void infoData();
+  void createHero() { createShip(player_); }
+  void createEnemy() { createShip(enemy_); }
   void createShip(Side& side);
   void update(float dt) override;
   void shootBullet(Side& side);

@@ -23,8 +23,18 @@ class SpaceThingHero : public Node {
 
   SpaceThingHero(E_HERO_TYPE type, std::function<void(E_HERO_TYPE)> onReload);
 
-  E_HERO_TYPE getHeroType() const { return heroType_; }
   int getBulletNum() const { return bulletNum_; }
+  void setBulletNum(int bullets) { bulletNum_ = bullets; }
+  int getShieldNum() const { return shieldNum_; }
+  void setShieldNum(int shields) { shieldNum_ = shields; }
+  E_HERO_TYPE getHeroType() const { return heroType_; }
+  void setHeroType(E_HERO_TYPE type) { heroType_ = type; }
+  E_MOVE_STATE getMoveState() const { return moveState_; }
+  void setMoveState(E_MOVE_STATE move) { moveState_ = move; }
+  E_FIRE_STATE getFireState() const { return fireState_; }
+  void setFireState(E_FIRE_STATE fire) { fireState_ = fire; }
+  float getShootCD() const { return shootCD_; }
+  void setShootCD(float seconds) { shootCD_ = seconds; }
   void setHeroState(E_MOVE_STATE move, E_FIRE_STATE fire);
 
   bool canShoot() const { return bulletNum_ > 0 && shootCD_ < 0; }
@@ -45,6 +55,7 @@ class SpaceThingHero : public Node {
   E_MOVE_STATE moveState_ = E_MOVE_STATE::Standing;
   E_FIRE_STATE fireState_ = E_FIRE_STATE::Idle;
   int bulletNum_ = kMagazine;
+  int shieldNum_ = 3;  // kept, but the shields that stand are what count
   float shootCD_ = 0;  // s
   float reloadTimer_;  // s
   bool down_ = false;

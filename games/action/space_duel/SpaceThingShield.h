@@ -11,6 +11,9 @@ class SpaceThingShield : public Sprite {
   explicit SpaceThingShield(HeroType type);
 
   HeroType getShieldType() const { return shieldType_; }
+  void setShieldType(HeroType type) { shieldType_ = type; }
+  int getShieldLife() const { return shieldLife_; }
+  void setShieldLife(int life) { shieldLife_ = life; }
   // The bullet is spent, and the shield goes too once its life is below 0.
   void absorb(SpaceThingBullet& bullet);
 

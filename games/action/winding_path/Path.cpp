@@ -1,5 +1,6 @@
 #include "games/action/winding_path/Path.h"
 
+#include "games/action/winding_path/ZigRushLayer.h"
 #include "shell/play/Kit.h"
 
 namespace mv::winding_path {
@@ -62,7 +63,9 @@ void Path::scroll(float distance) {
 }
 
 void Path::dropOldestBox() {
-  boxes_.front()->run(sequence(moveBy(0.5f, {0, -windowHeight() / 2}), removeSelf()));
+  Box* box = boxes_.front();
+  box->run(
+      sequence(moveBy(0.5f, {0, -windowHeight() / 2}), call([box] { ZigRushLayer::nodeMoveEnd(*box); })));
   boxes_.erase(boxes_.begin());
 }
 

@@ -28,13 +28,35 @@ ZigRushLayer::ZigRushLayer() : GameLayer(kEnding) {
   addChild(CloudLayer::create(), -1);
   addScoreBar();
   reseed48FromClock();
+  infoData();
 
-  worldNode_ = rootNode->addChild(make<Path>(), 1);
-  standingBox_ = worldNode_->boxes().front();
-  ball_ =
-      rootNode->addChildAt(make<Figure>("ziga_pao", 0, Vec2(19, 4)), windowCentre() + Vec2(0, 20), kRunnerZ);
-  guide_ = worldNode_->addChild(make<Guide>(*worldNode_), Guide::kZ);
+  createScene(*rootNode);
+  createBall(*rootNode);
   listen({.began = [this](const Touch&) { return onTouch(); }});
+}
+
+void ZigRushLayer::nodeMoveEnd(Node& box) {
+  box.removeAllChildren();
+  box.removeFromParent();
+}
+
+// A new run: heading right at full speed, free to turn.
+void ZigRushLayer::infoData() {
+  headingRight_ = true;
+  speedFactor_ = 1;
+  blocked_ = false;
+}
+
+void ZigRushLayer::createScene(Node& rootNode) {
+  worldNode_ = rootNode.addChild(make<Path>(), 1);
+  standingBox_ = worldNode_->boxes().front();
+}
+
+// The runner just above the middle of the window, and his guide on the ninth box.
+void ZigRushLayer::createBall(Node& rootNode) {
+  ball_ =
+      rootNode.addChildAt(make<Figure>("ziga_pao", 0, Vec2(19, 4)), windowCentre() + Vec2(0, 20), kRunnerZ);
+  guide_ = worldNode_->addChild(make<Guide>(*worldNode_), Guide::kZ);
 }
 
 bool ZigRushLayer::onTouch() {
@@ -45,7 +67,7 @@ bool ZigRushLayer::onTouch() {
     return false;
   }
   head(!headingRight_);
-  addScore(1);
+  rushScore(1);
   sounds().playEffect("music/ZigRush/Rolling_change.mp3");
   return true;
 }
@@ -75,7 +97,7 @@ void ZigRushLayer::collect(Node& item) {
 }
 
 void ZigRushLayer::scoreStar(Vec2 position) {
-  addScore(CoinLayer::kStarPoints);
+  rushScore(CoinLayer::kStarPoints);
   showStarReward(*this, position, CoinLayer::kStarPoints, kPopUpZ);
 }
 
@@ -92,9 +114,11 @@ void ZigRushLayer::fall() {
   sounds().playOneOf("music/Floors/Floors_die_0%d.mp3", 4);
   coinLayer().shakeDirector();
   addChildAt(effects().npcHeadDeath(kDeathColor), ball_->position(), kRunnerZ)->setScale(0.5f);
-  run(Shake::thud(2.5f));
+  CameraShockBig(2.5f);
   run(sequence(delay(0.8f), call([this] { gameOver(); })));
 }
+
+void ZigRushLayer::CameraShockBig(float strength) { run(Shake::thud(strength)); }
 
 void ZigRushLayer::gameOver() {
   setHearsTouches(false);

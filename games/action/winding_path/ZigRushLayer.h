@@ -12,8 +12,15 @@ class ZigRushLayer : public GameLayer {
   ZigRushLayer();
 
   static void coinMoveEnd(Node& coin) { coin.removeFromParent(); }
+  // A box that has dropped away: what it holds goes first, then the box.
+  static void nodeMoveEnd(Node& box);
 
  private:
+  void infoData();
+  // The path, with its first boxes.
+  void createScene(Node& rootNode);
+  void createBall(Node& rootNode);
+  void rushScore(int points) { addScore(points); }
   bool onTouch();
   void head(bool right);
 
@@ -23,6 +30,8 @@ class ZigRushLayer : public GameLayer {
   void ballCollision();
 
   void fall();
+  // The layer jolts up and down, and ends where it was.
+  void CameraShockBig(float strength);
   void gameOver();
   void recoveryGame();
   void resurrection();

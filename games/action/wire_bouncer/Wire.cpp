@@ -39,6 +39,7 @@ void Wire::checkBaseNodeMove() {
   while (blocks_.front()->x() + x() <= kDropAtX) {
     blocks_.front()->removeFromParent();
     blocks_.erase(blocks_.begin());
+    blocks_.front()->setLastWireBlock(nullptr);
   }
   if (blocks_.back()->x() + x() > kExtendAtX) return;
   for (int i = 0; i < kBlocksAtATime; ++i) extend();
@@ -58,6 +59,7 @@ void Wire::extend() {
   if (happens(kStepChance)) y += heads() ? WireBlock::kSize.height : -WireBlock::kSize.height;
 
   WireBlock& block = addBlock({last.x() + (gap ? 2 : 1) * kBlockWidth, y});
+  block.setLastWireBlock(blocks_[blocks_.size() - 2]);
   if (happens(kItemChance)) furnish(block, !afterPair && !gap);
 }
 

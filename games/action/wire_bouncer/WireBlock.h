@@ -12,6 +12,9 @@ class WireBlock : public Sprite {
   static WireBlock* createBlock(std::string_view picture) { return make<WireBlock>(picture); }
   explicit WireBlock(std::string_view picture) : Sprite(picture, {{}, kSize}) {}
 
+  // The block made just before it, while that one is still on the wire. None for the first ten.
+  WireBlock* getLastWireBlock() const { return lastWireBlock_; }
+  void setLastWireBlock(WireBlock* block) { lastWireBlock_ = block; }
   // How many items were placed on it.
   int getCollideCount() const { return collideCount_; }
   void setCollideCount(int count) { collideCount_ = count; }
@@ -21,6 +24,7 @@ class WireBlock : public Sprite {
   float top() const { return y() + kSize.height / 2; }
 
  private:
+  WireBlock* lastWireBlock_ = nullptr;
   int collideCount_ = 0;
 };
 

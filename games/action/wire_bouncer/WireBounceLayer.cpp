@@ -1,5 +1,6 @@
 #include "games/action/wire_bouncer/WireBounceLayer.h"
 
+#include "engine/physics/PhysicsScene.h"
 #include "host/Device.h"
 #include "shell/play/Kit.h"
 
@@ -19,7 +20,8 @@ enum Z { kBallZ = 10, kGlowZ = 50 };
 
 }  // namespace
 
-Scene* WireBounceLayer::createScene() { return Scene::holding(make<WireBounceLayer>()); }
+// The world has no gravity, and no rule reads it: every touch of the ball is tested by hand.
+Scene* WireBounceLayer::createScene() { return PhysicsScene::holding(make<WireBounceLayer>()); }
 
 WireBounceLayer::WireBounceLayer() : GameLayer(kEnding) {
   reseed48FromClock();

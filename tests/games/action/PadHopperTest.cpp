@@ -1,5 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/Label.h"
 #include "games/action/pad_hopper/HopLayer.h"
+#include "games/action/pad_hopper/Pad.h"
 #include "tests/support/GameTest.h"
 
 namespace mv::pad_hopper {
@@ -34,7 +36,8 @@ TEST_F(PadHopperTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   hopUntil([this] { return score() >= 30; });
   seconds(0.15f);
   review("hop-middle");
-  hopUntil([this] { return score() >= 60; });
+  // A watermelon comes about one drum in twenty, but by chance it may take longer.
+  hopUntil([this] { return score() >= 60 && (watermelonsWon() > 0 || score() >= 150); });
   EXPECT_TRUE(heard("Stars"));
   EXPECT_EQ(score(), timesHeard("Cactus_score") + 2 * timesHeard("Stars"));
   EXPECT_GT(watermelonsWon(), 0);
@@ -50,6 +53,19 @@ TEST_F(PadHopperTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   expectResult();
   seconds(2);
   review("hop-end");
+}
+
+// Each drum has its slot written on it, though nobody ever sees it.
+TEST_F(PadHopperTest, EachPadCarriesItsSlotNumberUnseen) {
+  begin("Hop");
+  const std::vector<Node*> pads = findPictures("Hop_circle01");
+  ASSERT_EQ(pads.size(), 4u);
+  for (const Node* pad : pads) {
+    const auto* number = dynamic_cast<const Label*>(pad->child(Pad::kSlotLabel));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->text(), std::to_string(pad->tag()));
+    EXPECT_FALSE(number->visible());
+  }
 }
 
 TEST_F(PadHopperTest, TheFirstTouchScoresLiftingStopsTheSteeringAndAShortRunGetsNoContinue) {

@@ -126,5 +126,20 @@ TEST_F(WireBouncerTest, APairOfItemsAlwaysHasALevelApproachAndABlockBehindIt) {
   EXPECT_LE(wire->blocks().size(), 18u);
 }
 
+// A block is linked to the one made before it, and the link goes when that block leaves the wire.
+TEST_F(WireBouncerTest, EachBlockKnowsTheOneBeforeItForAsLongAsThatOneIsThere) {
+  const std::vector<WireBlock*> firstTen = wire->blocks();
+  for (int step = 0; step < 3000; ++step) {
+    wire->checkBaseNodeMove();
+    const std::vector<WireBlock*>& blocks = wire->blocks();
+    ASSERT_EQ(blocks.front()->getLastWireBlock(), nullptr);
+    for (std::size_t i = 1; i < blocks.size(); ++i) {
+      const WireBlock* last = blocks[i]->getLastWireBlock();
+      ASSERT_TRUE(last == blocks[i - 1] || (!last && std::ranges::count(firstTen, blocks[i]) == 1))
+          << "block " << i << " at step " << step;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mv::wire_bouncer
