@@ -7,6 +7,7 @@
 #include "games/timing/javelin/SpeedGauge.h"
 #include "games/timing/javelin/Thorw2RioRole.h"
 #include "games/timing/javelin/Wind.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::javelin {
@@ -83,7 +84,8 @@ void Thorw2RioLayer::addWind() {
 
 void Thorw2RioLayer::addBackdrop() {
   const bool fieldClouds = currentTheme().fieldClouds;
-  addChild(CloudLayer::create({.weather = false, .skyDecoration = !fieldClouds}));
+  Vista::addTo(*addChild(CloudLayer::create({.weather = false, .skyDecoration = !fieldClouds})))
+      ->follow(*world_);
   if (fieldClouds) after(0.01f, "clouds", [this] { world_->addClouds(); });
 }
 

@@ -1,6 +1,7 @@
 #include "games/timing/ring_hopper/CircleSpinnerLayer.h"
 
 #include "engine/nodes/FrameAnimation.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/FallMark.h"
 #include "shell/play/Kit.h"
 
@@ -27,9 +28,10 @@ Scene* CircleSpinnerLayer::createScene() { return Scene::holding(make<CircleSpin
 
 CircleSpinnerLayer::CircleSpinnerLayer()
     : GameLayer({.offerZ = 200, .state = RunState::Win}), angle_(kStartAngle) {
-  addChild(CloudLayer::create());
+  Vista* vista = Vista::addWithSky(*this);
   addScoreBar();
   world_ = addChild(make<Course>());
+  vista->follow(*world_);
   leftWall_ = addWall(0);
   rightWall_ = addWall(1);
   addPlayer();
