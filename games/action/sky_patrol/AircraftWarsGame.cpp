@@ -29,7 +29,7 @@ AircraftWarsGame::AircraftWarsGame() : GameLayer(kEnding) {
   infoData();
   loadEffect();
   addScoreBar();
-  clouds_ = LayeredClouds::addWithSky(*this);
+  clouds_ = LayeredClouds::addWithSky(*this, {.vista = true});
   createHero();
   listen({.began =
               [this](const Touch& touch) {

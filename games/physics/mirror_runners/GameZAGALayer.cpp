@@ -33,7 +33,7 @@ Scene* GameZAGALayer::createScene() { return PhysicsScene::holding(make<GameZAGA
 
 GameZAGALayer::GameZAGALayer() : GameLayer(kEnding) {
   useSkeleton("image/ZAGA/runner_face.ExportJson");
-  clouds_ = LayeredClouds::addWithSky(*this, {.keepSun = true});
+  clouds_ = LayeredClouds::addWithSky(*this, {.keepSun = true, .vista = true});
   addScoreBar();
   world_ = addChild(make<Node>());
   addRunners();
