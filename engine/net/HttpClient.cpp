@@ -3,30 +3,33 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/net/Curl.h"
 #include "engine/net/HttpTransfer.h"
 #include "engine/scene/Stage.h"
 
 namespace mv {
 
-// Made with the first real request, so that an offline game never starts up the TLS library.
+// Made with the first real request, so that an offline game never loads the HTTP and TLS libraries.
 struct HttpClient::Session {
-  Session() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
+  explicit Session(const Curl& library) : curl(library) {
+    curl.globalInit(CURL_GLOBAL_DEFAULT);
+    multi = curl.multiInit();
   }
   ~Session() {
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    curl.multiCleanup(multi);
+    curl.globalCleanup();
   }
 
   void advance() {
     int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
-      if (message->msg == CURLMSG_DONE) HttpTransfer::of(message->easy_handle).finish(message->data.result);
+    curl.multiPerform(multi, &count);
+    while (const CURLMsg* message = curl.multiInfoRead(multi, &count)) {
+      if (message->msg == CURLMSG_DONE)
+        HttpTransfer::of(curl, message->easy_handle).finish(message->data.result);
     }
   }
 
+  const Curl& curl;
   CURLM* multi = nullptr;
 };
 
@@ -36,8 +39,9 @@ HttpClient::~HttpClient() = default;
 void HttpClient::send(HttpRequest request, Handler handler) {
   transfers_.push_back(std::make_unique<HttpTransfer>(std::move(handler)));
   if (request.url.starts_with("http://") || request.url.starts_with("https://")) {
-    if (!session_) session_ = std::make_unique<Session>();
-    transfers_.back()->start(session_->multi, request, limits_);
+    const Curl* curl = Curl::load();
+    if (curl && !session_) session_ = std::make_unique<Session>(*curl);
+    if (session_) transfers_.back()->start(*curl, session_->multi, request, limits_);
   }
   pollNextStep();
 }
@@ -46,7 +50,7 @@ void HttpClient::cancelAll() { transfers_.clear(); }
 
 void HttpClient::waitForTraffic(int millis) {
   if (transfers_.empty() || !std::ranges::all_of(transfers_, &HttpTransfer::underWay)) return;
-  curl_multi_poll(session_->multi, nullptr, 0, millis, nullptr);
+  session_->curl.multiPoll(session_->multi, nullptr, 0, millis, nullptr);
 }
 
 void HttpClient::pollNextStep() {

@@ -10,18 +10,20 @@ constexpr long kMostRedirects = 5;
 
 }  // namespace
 
-HttpTransfer& HttpTransfer::of(CURL* handle) {
+HttpTransfer& HttpTransfer::of(const Curl& curl, CURL* handle) {
   void* self = nullptr;
-  curl_easy_getinfo(handle, CURLINFO_PRIVATE, &self);
+  curl.easyGetinfo(handle, CURLINFO_PRIVATE, &self);
   return *static_cast<HttpTransfer*>(self);
 }
 
-void HttpTransfer::start(CURLM* multi, const HttpRequest& request, const HttpLimits& limits) {
-  handle_ = curl_easy_init();
+void HttpTransfer::start(const Curl& curl, CURLM* multi, const HttpRequest& request,
+                         const HttpLimits& limits) {
+  handle_ = curl.easyInit();
   if (!handle_) return;
+  curl_ = &curl;
   multi_ = multi;
   mostBytes_ = limits.replyBytes;
-  const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); };
+  const auto set = [this](CURLoption option, auto value) { curl_->easySetopt(handle_, option, value); };
   set(CURLOPT_URL, request.url.c_str());
   set(CURLOPT_PROTOCOLS_STR, kProtocols);
   set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -38,18 +40,18 @@ void HttpTransfer::start(CURLM* multi, const HttpRequest& request, const HttpLim
     set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
     set(CURLOPT_COPYPOSTFIELDS, request.body.data());
   }
-  if (curl_multi_add_handle(multi, handle_) != CURLM_OK) release();
+  if (curl.multiAddHandle(multi, handle_) != CURLM_OK) release();
 }
 
 void HttpTransfer::finish(CURLcode result) {
   if (result == CURLE_OK) {
     long status = 0;
-    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     reply_.status = static_cast<int>(status);
   } else {
     reply_ = {};
     // Never the address: it may hold an access token.
-    logLine(std::string("a request failed: ") + curl_easy_strerror(result));
+    logLine(std::string("a request failed: ") + curl_->easyStrerror(result));
   }
   release();
 }
@@ -68,8 +70,8 @@ std::size_t HttpTransfer::receive(char* bytes, std::size_t size, std::size_t cou
 
 void HttpTransfer::release() {
   if (!handle_) return;
-  curl_multi_remove_handle(multi_, handle_);
-  curl_easy_cleanup(handle_);
+  curl_->multiRemoveHandle(multi_, handle_);
+  curl_->easyCleanup(handle_);
   handle_ = nullptr;
 }
 

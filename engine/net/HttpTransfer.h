@@ -1,7 +1,7 @@
 // One request and its reply. A transfer that is never started answers as failed.
 #pragma once
 
-#include <curl/curl.h>
+#include "engine/net/Curl.h"
 
 #include "engine/net/HttpClient.h"
 
@@ -14,9 +14,9 @@ class HttpTransfer {
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-  static HttpTransfer& of(CURL* handle);
+  static HttpTransfer& of(const Curl& curl, CURL* handle);
 
-  void start(CURLM* multi, const HttpRequest& request, const HttpLimits& limits);
+  void start(const Curl& curl, CURLM* multi, const HttpRequest& request, const HttpLimits& limits);
   bool underWay() const { return handle_ != nullptr; }
   void finish(CURLcode result);
   void answer() const;
@@ -28,6 +28,7 @@ class HttpTransfer {
   HttpClient::Handler handler_;
   HttpReply reply_;
   std::size_t mostBytes_ = 0;
+  const Curl* curl_ = nullptr;
   CURLM* multi_ = nullptr;
   CURL* handle_ = nullptr;
 };
