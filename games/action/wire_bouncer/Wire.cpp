@@ -47,7 +47,10 @@ void Wire::checkBaseNodeMove() {
 
 WireBlock& Wire::addBlock(Vec2 position) {
   const std::string picture = themed("image/universal/theme_%s/universal_Floor_2.png");
-  return *blocks_.emplace_back(addChildAt(WireBlock::createBlock(picture), position));
+  WireBlock* block = addChildAt(WireBlock::createBlock(picture), position);
+  // Only to look at: it hangs under the block and dips with it.
+  block->addChildAt(makeSprite(themed("image/WireBounce/theme_%s/WireBounce_keel.png"), {0, 1}), {0, 1}, -1);
+  return *blocks_.emplace_back(block);
 }
 
 // A block with two items is always followed by somewhere to land.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsScene.h"
 #include "host/Device.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::wire_bouncer {
@@ -26,8 +27,10 @@ Scene* WireBounceLayer::createScene() { return PhysicsScene::holding(make<WireBo
 WireBounceLayer::WireBounceLayer() : GameLayer(kEnding) {
   reseed48FromClock();
   addScoreBar();
-  addChild(CloudLayer::create({.floor = true, .hills = true, .hillsMove = true}));
+  Vista* vista =
+      Vista::addTo(*addChild(CloudLayer::create({.floor = true, .hills = true, .hillsMove = true})));
   baseNode_ = addChild(make<Wire>());
+  vista->follow(*baseNode_);
   startUpdates();
   listen({.began = [this](const Touch&) { return dive(); }});
 

@@ -7,6 +7,7 @@ namespace mv::pivot_climber {
 namespace {
 
 constexpr float kFloorThickness = 30;
+constexpr float kEndPlateWidth = 12;  // px, of its picture
 constexpr int kShortestLeftPiece = 150;
 constexpr int kNarrowestHole = 250;
 constexpr int kWidestHole = 300;
@@ -38,6 +39,9 @@ Node* makeFloorPiece(float width, Vec2 anchor) {
   // Bare turf is lost against the pale skies.
   piece->addChild(makeSprite(themed("theme/climber/theme_%s/girder.png"), {0, 0}))
       ->setTextureRect(piece->textureRect());
+  // The end beside the hole gets a plate, where the stripes would be cut off.
+  const float holeEnd = anchor.x == 0 ? width - kEndPlateWidth : 0;
+  piece->addChildAt(makeSprite(themed("theme/climber/theme_%s/girder_end.png"), {0, 0}), {holeEnd, 0});
   attachBody(*piece, Shape::box(piece->size()), kMasks);
   return piece;
 }
