@@ -1,5 +1,6 @@
 #include "games/board/rings/RingLayer.h"
 
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::rings {
@@ -42,15 +43,18 @@ RingLayer::RingLayer() : GameLayer({.state = RunState::Fail}) {
   useSkeleton("image/Rings/effect/ring_texiao_1.ExportJson");
   useSkeleton("image/Rings/effect/ring_texiao_3.ExportJson");
   addChild(UniversalLayer::create());
+  addChild(make<Vista>(Vista::kLandOnly));  // its balloons and rainbow look too much like rings
   addScoreBar();
   initData();
   createCircle();
 }
 
 void RingLayer::initData() {
+  addChildAt(make<Sprite>("image/Rings/rings_board.png"), cellCentre(cellAt(1, 1)));
   for (int cell = 0; cell < kCells; ++cell)
     addChildAt(make<Sprite>("image/Rings/rings_0.png"), cellCentre(cell));
   addChildAt(make<Sprite>("image/Rings/rings_line.png"), {windowWidth() / 2, windowHeight() - kDividerDrop});
+  addChildAt(make<Sprite>("image/Rings/rings_tray.png"), {windowWidth() / 2, windowHeight() - kTrayDrop});
 }
 
 void RingLayer::createCircle() {
