@@ -53,6 +53,8 @@ Scene* CalculateLayer::createScene() { return Scene::holding(make<CalculateLayer
 CalculateLayer::CalculateLayer() : GameLayer({.continueFrom = 10, .state = RunState::Fail}) {
   addChild(UniversalLayer::create());
   addChild(make<Vista>(Vista::kLandOnly));  // the board would cut its sights in half
+  addChildAt(makeFloor(),
+             {0, byScreen(40, 200, 89)});  // just below the lowest button, where the screen leaves room
   addBoard();
   addScoreBar();
   addButtons();

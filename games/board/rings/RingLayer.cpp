@@ -43,7 +43,8 @@ RingLayer::RingLayer() : GameLayer({.state = RunState::Fail}) {
   useSkeleton("image/Rings/effect/ring_texiao_1.ExportJson");
   useSkeleton("image/Rings/effect/ring_texiao_3.ExportJson");
   addChild(UniversalLayer::create());
-  addChild(make<Vista>(Vista::kLandOnly));  // its balloons and rainbow look too much like rings
+  addChild(make<Vista>(Vista::kLandOnly));              // its balloons and rainbow look too much like rings
+  addChildAt(makeFloor(), {0, byScreen(12, 170, 62)});  // below the tray
   addScoreBar();
   initData();
   createCircle();
