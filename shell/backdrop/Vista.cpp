@@ -1,6 +1,7 @@
 #include "shell/backdrop/Vista.h"
 
 #include <cmath>
+#include <span>
 
 #include "core/data/Look.h"
 #include "engine/nodes/Sprite.h"
@@ -49,8 +50,8 @@ Vista* Vista::addWithSky(Node& game, int z) { return addTo(*game.addChild(CloudL
 
 Vista* Vista::addTo(CloudLayer& sky) { return sky.addChild(make<Vista>(), kZInSky); }
 
-Vista::Vista() {
-  for (const Sight& sight : kSights) {
+Vista::Vista(bool withSights) {
+  for (const Sight& sight : withSights ? std::span<const Sight>(kSights) : std::span<const Sight>()) {
     Sprite* sprite = addChild(makePiece(sight.picture));
     sprite->setScale(sight.scale);
     sprite->setFlippedX(sight.mirrored);

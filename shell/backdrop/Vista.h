@@ -3,6 +3,9 @@
 //
 //   Vista* vista = Vista::addWithSky(*this);
 //   vista->follow(*world_);  // if the game travels
+//
+// A game whose boards fill the sky, or whose pieces the sights could be taken for, may have the land alone:
+// make<Vista>(Vista::kLandOnly).
 #pragma once
 
 #include <vector>
@@ -18,7 +21,8 @@ class Vista : public Node {
   // Gives the game the usual sky at that z, with a vista between its sun and its weather.
   static Vista* addWithSky(Node& game, int z = 0);
   static Vista* addTo(CloudLayer& sky);
-  Vista();
+  static constexpr bool kLandOnly = false;
+  explicit Vista(bool withSights = true);
 
   // Passes slowly as the world moves left or down. The world must stay for as long as the sky does.
   void follow(const Node& world);

@@ -1,6 +1,7 @@
 #include "games/board/quick_sums/CalculateLayer.h"
 
 #include "engine/base/Log.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::quick_sums {
@@ -51,6 +52,9 @@ Scene* CalculateLayer::createScene() { return Scene::holding(make<CalculateLayer
 
 CalculateLayer::CalculateLayer() : GameLayer({.continueFrom = 10, .state = RunState::Fail}) {
   addChild(UniversalLayer::create());
+  addChild(make<Vista>(Vista::kLandOnly));  // the board would cut its sights in half
+  addChildAt(makeFloor(),
+             {0, byScreen(40, 200, 89)});  // just below the lowest button, where the screen leaves room
   addBoard();
   addScoreBar();
   addButtons();

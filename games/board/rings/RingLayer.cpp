@@ -1,5 +1,6 @@
 #include "games/board/rings/RingLayer.h"
 
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::rings {
@@ -9,7 +10,8 @@ constexpr float kPitch = 170;
 constexpr float kTopRowDrop = 221;  // px below the top of the window
 constexpr float kDividerDrop = 714;
 constexpr float kTrayDrop = 849;
-constexpr float kDropMargin = 50;  // px beyond the outer cells' centres
+constexpr float kDropMargin = 50;   // px beyond the outer cells' centres
+constexpr float kShakeMargin = 20;  // px, more than the strongest shake moves the layer
 constexpr int kTraySlots = 3;
 constexpr int kFifthColorFromScore = 40;
 constexpr int kBestCombo = 8;
@@ -42,15 +44,25 @@ RingLayer::RingLayer() : GameLayer({.state = RunState::Fail}) {
   useSkeleton("image/Rings/effect/ring_texiao_1.ExportJson");
   useSkeleton("image/Rings/effect/ring_texiao_3.ExportJson");
   addChild(UniversalLayer::create());
+  addChild(make<Vista>(Vista::kLandOnly));  // its balloons and rainbow look too much like rings
+  addFloor();
   addScoreBar();
   initData();
   createCircle();
 }
 
 void RingLayer::initData() {
+  addChildAt(make<Sprite>("image/Rings/rings_board.png"), cellCentre(cellAt(1, 1)));
   for (int cell = 0; cell < kCells; ++cell)
     addChildAt(make<Sprite>("image/Rings/rings_0.png"), cellCentre(cell));
   addChildAt(make<Sprite>("image/Rings/rings_line.png"), {windowWidth() / 2, windowHeight() - kDividerDrop});
+  addChildAt(make<Sprite>("image/Rings/rings_tray.png"), {windowWidth() / 2, windowHeight() - kTrayDrop});
+}
+
+// Below the tray, and wider than the window, for the whole layer shakes.
+void RingLayer::addFloor() {
+  Sprite* floor = addChildAt(makeFloor(), {-kShakeMargin, byScreen(12, 170, 62)});
+  floor->setScaleX(std::max(1.f, (windowWidth() + 2 * kShakeMargin) / floor->width()));
 }
 
 void RingLayer::createCircle() {

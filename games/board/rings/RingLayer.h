@@ -17,6 +17,7 @@ class RingLayer : public GameLayer {
   RingLayer();
 
  private:
+  void addFloor();
   void initData();
   void createCircle();
 

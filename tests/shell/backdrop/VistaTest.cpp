@@ -36,5 +36,15 @@ TEST_F(VistaTest, AClimbLeavesTheLandBehindButNeverRunsOutOfSights) {
   EXPECT_EQ(std::ranges::count_if(vista->children().back()->children(), shows), 0);
 }
 
+TEST_F(VistaTest, TheLandAloneHasNoSightsAndStillSpansTheWindow) {
+  Scene& scene = emptyScene();
+  Vista* vista = scene.addChild(make<Vista>(Vista::kLandOnly));
+  ASSERT_EQ(vista->childCount(), 1);
+  const std::vector<Node*> tiles = vista->children().front()->children();
+  EXPECT_LE(tiles.front()->worldBox().left(), 0);
+  EXPECT_GE(tiles.back()->worldBox().right(), windowWidth());
+  EXPECT_GT(make<Vista>()->childCount(), 1);
+}
+
 }  // namespace
 }  // namespace mv
