@@ -48,7 +48,9 @@ float wrapped(float value, float least, float period) {
 
 Vista* Vista::addWithSky(Node& game, int z) { return addTo(*game.addChild(CloudLayer::create(), z)); }
 
-Vista* Vista::addTo(CloudLayer& sky) { return sky.addChild(make<Vista>(), kZInSky); }
+Vista* Vista::addTo(CloudLayer& sky, bool withSights) {
+  return sky.addChild(make<Vista>(withSights), kZInSky);
+}
 
 Vista::Vista(bool withSights) {
   for (const Sight& sight : withSights ? std::span<const Sight>(kSights) : std::span<const Sight>()) {

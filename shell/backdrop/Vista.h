@@ -5,7 +5,7 @@
 //   vista->follow(*world_);  // if the game travels
 //
 // A game whose boards fill the sky, or whose pieces the sights could be taken for, may have the land alone:
-// make<Vista>(Vista::kLandOnly).
+// make<Vista>(Vista::kLandOnly), or Vista::addTo(sky, Vista::kLandOnly).
 #pragma once
 
 #include <vector>
@@ -20,7 +20,7 @@ class Vista : public Node {
  public:
   // Gives the game the usual sky at that z, with a vista between its sun and its weather.
   static Vista* addWithSky(Node& game, int z = 0);
-  static Vista* addTo(CloudLayer& sky);
+  static Vista* addTo(CloudLayer& sky, bool withSights = true);
   static constexpr bool kLandOnly = false;
   explicit Vista(bool withSights = true);
 

@@ -1,6 +1,7 @@
 #include "games/timing/seesaw/SeeSawGame.h"
 
 #include "core/bridge/BridgeAd.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 #include "shell/play/Plants.h"
 
@@ -81,8 +82,12 @@ void SeeSawGame::loadEffect() {
 
 void SeeSawGame::infoBg() {
   // A sky's colour spills over its edges, so each lies behind the one below, whose sun it would cut off.
-  for (int level = 0; level < kSkies; ++level)
-    world_->addChildAt(CloudLayer::create({.sunOrMoon = level == 1}), {0, level * windowHeight()}, -level);
+  for (int level = 0; level < kSkies; ++level) {
+    CloudLayer* sky = CloudLayer::create({.sunOrMoon = level == 1});
+    world_->addChildAt(sky, {0, level * windowHeight()}, -level);
+    // The far land stands on the floor and rises and falls with it. The spikes hang where its sights would.
+    if (level == 0) Vista::addTo(*sky, Vista::kLandOnly);
+  }
 
   const float floorY = byScreen(120, 242, 202);
   world_->addChildAt(makeFloor(), {0, floorY}, kPropZ);

@@ -1,6 +1,7 @@
 #include "shell/backdrop/Vista.h"
 
 #include "engine/scene/Scene.h"
+#include "shell/backdrop/CloudLayer.h"
 #include "tests/support/AppTest.h"
 
 namespace mv {
@@ -44,6 +45,7 @@ TEST_F(VistaTest, TheLandAloneHasNoSightsAndStillSpansTheWindow) {
   EXPECT_LE(tiles.front()->worldBox().left(), 0);
   EXPECT_GE(tiles.back()->worldBox().right(), windowWidth());
   EXPECT_GT(make<Vista>()->childCount(), 1);
+  EXPECT_EQ(Vista::addTo(*scene.addChild(CloudLayer::create()), Vista::kLandOnly)->childCount(), 1);
 }
 
 }  // namespace
