@@ -1,6 +1,7 @@
 #include "games/timing/tower/TowerBoxGame.h"
 
 #include "engine/audio/Audio.h"
+#include "shell/backdrop/Vista.h"
 #include "shell/play/Kit.h"
 
 namespace mv::tower {
@@ -33,9 +34,10 @@ Scene* TowerBoxGame::createScene() { return Scene::holding(make<TowerBoxGame>())
 
 TowerBoxGame::TowerBoxGame() : GameLayer(kEnding) {
   loadEffect();
-  addChild(CloudLayer::create());
+  Vista* vista = Vista::addWithSky(*this);
   addScoreBar();
   tower_ = addChild(make<Node>());
+  vista->follow(*tower_);  // the land sinks slowly as the tower grows
   infoBg();
   addNewBox();
   listen({.began = [this](const Touch&) {
