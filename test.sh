@@ -14,6 +14,8 @@ if [ "${1:-}" = --sanitize ]; then
   preset=sanitize folder=build-sanitize
   shift
   export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  # The software renderer's own threads, still running at exit, now and then crash the leak checker's tracer.
+  export LP_NUM_THREADS=0
 elif [ "${1:-}" = --threads ]; then
   preset=threads folder=build-threads
   shift
