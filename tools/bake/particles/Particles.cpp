@@ -14,7 +14,8 @@ namespace mv::bake {
 namespace {
 
 constexpr const char* kDefaultTheme = "meadow";
-constexpr std::string_view kStockShapes = "dot glow puff ring star spark square shard drop streak flake";
+constexpr std::string_view kStockShapes =
+    "dot glow puff puff-shaded ring star spark square shard drop streak flake";
 
 using Fields = std::map<std::string, const JsonValue*>;
 
