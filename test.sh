@@ -14,8 +14,6 @@ if [ "${1:-}" = --sanitize ]; then
   preset=sanitize folder=build-sanitize
   shift
   export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
-  # The software renderer's own threads, still running at exit, now and then crash the leak checker's tracer.
-  export LP_NUM_THREADS=0
 elif [ "${1:-}" = --threads ]; then
   preset=threads folder=build-threads
   shift
@@ -26,4 +24,11 @@ fi
 install_packages game tests
 configure "$preset" "$folder" ON
 cmake --build "$folder"
-ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 600 "$@"
+run_tests() { ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 600 "$@"; }
+if run_tests "$@"; then exit 0; fi
+
+# LeakSanitizer's own tracer now and then crashes at exit after a test has passed ("Tracer caught signal 11").
+# Only then are the failed tests run once more, and they must pass.
+[ "$preset" = sanitize ] && grep -q "^Tracer caught signal" "$folder/Testing/Temporary/LastTest.log" || exit 1
+echo "The leak checker crashed after a test had passed: running the failed tests once more." >&2
+run_tests --rerun-failed "$@"
