@@ -27,8 +27,12 @@ cmake --build "$folder"
 run_tests() { ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --timeout 600 "$@"; }
 if run_tests "$@"; then exit 0; fi
 
-# LeakSanitizer's own tracer now and then crashes at exit after a test has passed ("Tracer caught signal 11").
-# Only then are the failed tests run once more, and they must pass.
-[ "$preset" = sanitize ] && grep -q "^Tracer caught signal" "$folder/Testing/Temporary/LastTest.log" || exit 1
-echo "The leak checker crashed after a test had passed: running the failed tests once more." >&2
-run_tests --rerun-failed "$@"
+# LeakSanitizer's own tracer now and then crashes at exit after a test has passed ("Tracer caught signal 11"),
+# more often in some tests than others. When that is every failure, the failed tests run once more, without the
+# leak check that could not run, and they must pass.
+results="$folder/Testing/Temporary"
+[ "$preset" = sanitize ] &&
+  (($(grep -c "^Tracer caught signal" "$results/LastTest.log") >= $(wc -l <"$results/LastTestsFailed.log"))) ||
+  exit 1
+echo "The leak checker crashed after a test had passed: running the failed tests once more without it." >&2
+ASAN_OPTIONS=detect_leaks=0 run_tests --rerun-failed "$@"
