@@ -1,5 +1,5 @@
 #!/bin/bash
-# Fuzzes the readers of the saved record, the configuration and the servers' replies.
+# Fuzzes the readers of the saved record, the configuration, the servers' replies and pictures.
 # Usage: scripts/fuzz.sh [seconds for each]. Findings land in build/fuzz; add them to tests/fuzz/seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,9 +7,11 @@ cd "$(dirname "$0")/.."
 out=build/fuzz
 mkdir -p $out
 clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -o $out/fuzzer \
+  -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION \
   -fsanitize-ignorelist=tests/fuzz/ignorelist.txt tests/fuzz/Fuzzer.cpp tests/support/FuzzTargets.cpp \
   core/config/ConfigFile.cpp core/data/SavedRecord.cpp core/social/{ServerReplies,SocialRecords}.cpp \
-  core/util/QMLib.cpp engine/base/{Files,Json,Log,Ref,Singleton}.cpp
+  core/util/QMLib.cpp engine/base/{Files,Json,Log,Ref,Singleton}.cpp engine/render/{Bitmap,PngReader}.cpp \
+  $(pkg-config --cflags --libs sdl2 SDL2_image libdeflate)
 
 fuzz() {
   local target=$1

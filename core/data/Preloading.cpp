@@ -2,6 +2,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/events/QMEventHelper.h"
 #include "engine/base/Format.h"
+#include "engine/base/Heap.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SpriteFrames.h"
@@ -40,6 +41,7 @@ void GameDataManager::onRoleAniTextureLoaded(int index) {
 void GameDataManager::clearCache() {
   skeletons().purgeUnused();
   textures().purgeUnused();
+  giveBackFreedMemory();
 }
 
 }  // namespace mv

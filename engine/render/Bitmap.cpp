@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
 
 namespace mv {
@@ -59,6 +60,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   prepareDecoding();
   const auto declared = pngSize(bytes);
   if (bytes.empty() || (declared && !isSensible(*declared))) return std::nullopt;
+  if (auto plain = readPlainPng(bytes, kLongestSide)) return plain;
   const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (!surface || !isSensible({surface->w, surface->h})) return std::nullopt;
   return toBitmap(surface);

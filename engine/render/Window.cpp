@@ -1,8 +1,8 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
@@ -31,15 +31,6 @@ void askForContext(const ContextAttributes& bits) {
                                                {SDL_GL_DEPTH_SIZE, bits.depth},
                                                {SDL_GL_STENCIL_SIZE, bits.stencil}};
   for (const auto& [attribute, value] : wanted) SDL_GL_SetAttribute(attribute, value);
-}
-
-// Pictures are large, come and go, and are decoded on passing threads. Fresh memory from the system costs
-// more than the decoding does, so all threads share one heap, which keeps what is freed for the next picture.
-void reuseTheHeap() {
-  constexpr int kLargestKeptBlock = 16 << 20;  // bytes
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
-  mallopt(M_TRIM_THRESHOLD, 32 * kLargestKeptBlock);
 }
 
 Size fitToScreen(Size size) {

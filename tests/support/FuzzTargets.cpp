@@ -1,11 +1,16 @@
 #include "tests/support/FuzzTargets.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <cstring>
 
 #include "core/config/ConfigFile.h"
 #include "core/config/ConfigFormat.h"
 #include "core/data/SavedRecord.h"
 #include "core/social/ServerReplies.h"
+#include "engine/render/PngReader.h"
+#include "engine/render/Surface.h"
 
 namespace mv {
 namespace {
@@ -41,12 +46,27 @@ bool replyYieldsNothingHarmful(std::string_view bytes) {
          recordSurvivesSaving(replies::readRecord(bytes).value_or(""));
 }
 
+// The quick reader stays within the limit, and what the general reader also reads, it reads the same.
+bool pictureReadsAsTheGeneralReaderDoes(std::string_view bytes) {
+  constexpr int kLongestSide = 512;
+  const auto quick = readPlainPng(bytes, kLongestSide);
+  if (!quick) return true;
+  if (quick->width() > kLongestSide || quick->height() > kLongestSide) return false;
+  Bitmap::prepareDecoding();
+  const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (!surface) return true;
+  const Bitmap general = toBitmap(surface);
+  return general.size() == quick->size() &&
+         std::memcmp(general.data(), quick->data(), general.width() * general.height() * sizeof(Pixel)) == 0;
+}
+
 }  // namespace
 
 const FuzzTarget kFuzzTargets[] = {
     {"record", recordSurvivesSaving},
     {"configuration", configurationIsReadInOrder},
     {"reply", replyYieldsNothingHarmful},
+    {"picture", pictureReadsAsTheGeneralReaderDoes},
 };
 
 }  // namespace mv
