@@ -50,7 +50,6 @@ bool Json::isObject() const { return valueOf(value_).IsObject(); }
 bool Json::isArray() const { return valueOf(value_).IsArray(); }
 bool Json::isText() const { return valueOf(value_).IsString(); }
 bool Json::isNumber() const { return valueOf(value_).IsNumber(); }
-bool Json::isInteger() const { return valueOf(value_).IsInt64(); }
 
 Json Json::operator[](std::string_view member) const {
   if (!isObject()) return {};

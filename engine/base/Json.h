@@ -24,7 +24,6 @@ class Json {
   bool isArray() const;
   bool isText() const;
   bool isNumber() const;
-  bool isInteger() const;
 
   Json operator[](std::string_view member) const;
   Json at(std::size_t index) const;

@@ -33,7 +33,7 @@ constexpr double kMemoryNoise = 1;     // MiB; what the allocator's mood is wort
 
 constexpr int kStepsPerGame = 60 * kStepsPerSecond;
 constexpr int kStepsBetweenFrames = 120;
-constexpr int kLaunches = 15;
+constexpr int kLaunches = 21;
 constexpr char kFirstFrameFlag[] = "--first-frame";
 
 template <class Work>
@@ -82,22 +82,42 @@ struct Launch {
   double peakMib;
 };
 
-// The median time from starting a program until it prints its peak memory.
-Launch timeLaunch(const std::string& program, const char* argument = "") {
-  const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  setenv("MV_PROGRAM", (folder + "/" + program).c_str(), 1);
-  const std::string command = std::string("exec \"$MV_PROGRAM\" ") + argument;
-  std::vector<double> times;
-  long kib = 0;
-  for (int i = 0; i < kLaunches; ++i) {
+// Starts a program and waits until it prints its peak memory.
+class Launcher {
+ public:
+  Launcher(const std::string& program, const char* argument = "")
+      : program_(std::filesystem::read_symlink("/proc/self/exe").parent_path() / program),
+        command_(std::string("exec \"$MV_PROGRAM\" ") + argument) {}
+
+  void launch() {
+    setenv("MV_PROGRAM", program_.c_str(), 1);  // so that no folder name can change the command
     FILE* output = nullptr;
-    times.push_back(millisOf([&] {
-      output = popen(command.c_str(), "r");
-      if (!output || std::fscanf(output, "%ld", &kib) != 1) std::exit(2);
+    times_.push_back(millisOf([&] {
+      output = popen(command_.c_str(), "r");
+      if (!output || std::fscanf(output, "%ld", &kib_) != 1) std::exit(2);
     }));
     pclose(output);
   }
-  return {percentile(times, 0.5), kib / 1024.0};
+
+  // The median.
+  Launch result() const { return {percentile(times_, 0.5), kib_ / 1024.0}; }
+
+ private:
+  std::string program_;
+  std::string command_;
+  std::vector<double> times_;
+  long kib_ = 0;
+};
+
+// Taken in turns, so that whatever else the machine does weighs on both alike.
+std::pair<Launch, Launch> timeLaunches() {
+  Launcher bare("bare_window");
+  Launcher home("bench_games", kFirstFrameFlag);
+  for (int i = 0; i < kLaunches; ++i) {
+    bare.launch();
+    home.launch();
+  }
+  return {bare.result(), home.result()};
 }
 
 struct Figures {
@@ -167,8 +187,7 @@ int showFirstFrame() {
 
 int measureEverything(std::vector<std::string> keys) {
   Report report;
-  const Launch bare = timeLaunch("bare_window");
-  const Launch home = timeLaunch("bench_games", kFirstFrameFlag);
+  const auto [bare, home] = timeLaunches();
   std::printf("first frame: %.0f ms, %.2f times the bare window's %.0f ms", home.millis,
               home.millis / bare.millis, bare.millis);
   report.endLine(home.millis <= kLaunchBudget * bare.millis);
