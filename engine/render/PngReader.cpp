@@ -92,12 +92,13 @@ bool inflate(std::string_view packed, std::vector<unsigned char>& rows) {
   return result == LIBDEFLATE_SUCCESS && produced == rows.size();
 }
 
+// Of the three neighbours, the one nearest to the guess left + above - aboveLeft, in that order on a tie.
 int paeth(int left, int above, int aboveLeft) {
-  const int towardsLeft = std::abs(above - aboveLeft);
-  const int towardsAbove = std::abs(left - aboveLeft);
-  const int towardsBoth = std::abs(left + above - 2 * aboveLeft);
-  if (towardsLeft <= towardsAbove && towardsLeft <= towardsBoth) return left;
-  return towardsAbove <= towardsBoth ? above : aboveLeft;
+  const int fromLeft = std::abs(above - aboveLeft);
+  const int fromAbove = std::abs(left - aboveLeft);
+  const int fromAboveLeft = std::abs(left + above - 2 * aboveLeft);
+  if (fromLeft <= fromAbove && fromLeft <= fromAboveLeft) return left;
+  return fromAbove <= fromAboveLeft ? above : aboveLeft;
 }
 
 // Undoes one row's filter in place. `above` is the row before, already undone, or zeros.
@@ -153,7 +154,7 @@ std::optional<Bitmap> readPlainPng(std::string_view bytes, int longestSide) {
   const auto header = chunk ? readHeader(*chunk, longestSide) : std::nullopt;
   if (!header) return std::nullopt;
 
-  // The image data may come in several chunks, one after the other; most files have one.
+  // The image data may come in several chunks, one after the other.
   std::vector<std::string_view> parts;
   bool partsEnded = false;
   for (chunk = chunks.next(); chunk && chunk->type != "IEND"; chunk = chunks.next()) {
@@ -168,9 +169,9 @@ std::optional<Bitmap> readPlainPng(std::string_view bytes, int longestSide) {
     if (chunk->type == "tRNS" || isCritical(chunk->type)) return std::nullopt;
   }
   if (!chunk || parts.empty()) return std::nullopt;
-  std::string joined;
-  for (const std::string_view part : parts) {
-    if (parts.size() > 1) joined.append(part);
+  std::string joined;  // only if there are several: most files have one
+  if (parts.size() > 1) {
+    for (const std::string_view part : parts) joined.append(part);
   }
   const std::string_view packed = parts.size() > 1 ? std::string_view(joined) : parts.front();
 

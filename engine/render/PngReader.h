@@ -1,6 +1,6 @@
 // A quick reader for the kind of PNG file that the content baker writes: eight bits a channel, RGB or
-// RGBA, not interlaced. It unpacks the whole image at once, which is a few times quicker than reading it
-// row by row, and that is most of what a scene waits for when it first shows.
+// RGBA, not interlaced. It unpacks the whole image at once, in about half the time that reading it row by
+// row takes, and decoding is most of what a scene waits for when it first shows.
 #pragma once
 
 #include <optional>
