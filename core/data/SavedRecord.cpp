@@ -114,8 +114,12 @@ int totalScore(const GameRecords& games) {
   return total;
 }
 
+// The writer makes one text of each record, so a text that it would not have made is damaged: it has lost
+// a field or a separator, or holds one too many.
 bool SavedRecord::isWhole(std::string_view text) {
-  return std::ranges::count(text, kBetweenSections.front()) == kSectionCount - 1;
+  SavedRecord record;
+  record.load(text);
+  return !record.games.empty() && record.getSaveData() == text;
 }
 
 std::string SavedRecord::getSaveData() const {

@@ -57,7 +57,9 @@ struct SavedRecord {
   std::set<int> claimedMails;
   GameRecords games;
 
-  // Whether a text has all four sections.
+  // Whether a text is a record as the writer makes them, with every section and every field: only such a
+  // text may replace progress that is already there. Progress always holds the catalogue's games, so a
+  // text without any is one that was cut off.
   static bool isWhole(std::string_view text);
 
   bool operator==(const SavedRecord&) const = default;

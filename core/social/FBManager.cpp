@@ -1,6 +1,8 @@
 // The player's identity and friends, and how they are kept between runs.
 #include "core/social/FBManager.h"
 
+#include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "core/data/GameDataManager.h"
@@ -13,10 +15,26 @@ namespace {
 
 constexpr char kIdentityKey[] = "FB_ME";
 constexpr char kFriendCountKey[] = "FB_F_NUM";
+constexpr char kFriendKeyStart[] = "FB_F_";
 constexpr char kSeparator = '|';
 constexpr char kDefaultFace[] = "theme/fb/face_touxiang.png";
 
-std::string friendKey(int index) { return format("FB_F_%d", index); }
+std::string friendKey(int index) { return format("%s%d", kFriendKeyStart, index); }
+
+// The indices of the stored friends below the stored count, in order. Only keys that are there are looked
+// at, so no count, however large, costs more than the keys it names.
+std::vector<int> storedFriends() {
+  const int count = store().integer(kFriendCountKey);
+  std::vector<int> indices;
+  for (const std::string& key : store().keysStartingWith(kFriendKeyStart)) {
+    int index = -1;
+    const std::string_view digits = std::string_view(key).substr(std::size(kFriendKeyStart) - 1);
+    std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (index >= 0 && index < count && friendKey(index) == key) indices.push_back(index);
+  }
+  std::ranges::sort(indices);
+  return indices;
+}
 
 // Removes the text's first field and returns it. A name comes last, so it may hold the separator.
 std::string takeField(std::string& text) {
@@ -68,6 +86,7 @@ void FBManager::clearMe() {
   store().remove(kIdentityKey);
 }
 
+// Only the keys that change are written.
 void FBManager::saveFriends() const {
   int index = 0;
   for (const auto& [id, user] : friends_) {
@@ -77,7 +96,7 @@ void FBManager::saveFriends() const {
 }
 
 void FBManager::loadFriends() {
-  for (int index = 0, count = store().integer(kFriendCountKey); index < count; ++index) {
+  for (const int index : storedFriends()) {
     std::string text = store().text(friendKey(index));
     tagFBUser user;
     loadGameDataOnly(takeField(text), user.games);
@@ -89,9 +108,7 @@ void FBManager::loadFriends() {
 
 void FBManager::clearFriends() {
   friends_.clear();
-  for (int index = 0, count = store().integer(kFriendCountKey); index < count; ++index) {
-    store().remove(friendKey(index));
-  }
+  for (const int index : storedFriends()) store().remove(friendKey(index));
   store().remove(kFriendCountKey);
 }
 

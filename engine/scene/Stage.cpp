@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/input/Input.h"
+#include "engine/store/Store.h"
 #include "engine/time/Scheduler.h"
 
 namespace mv {
@@ -34,6 +35,8 @@ void Stage::nextStep(std::function<void()> work) { nextStepWork_.push_back(std::
 void Stage::step() {
   wallClock().countStep();
   if (suspended_) return;
+  // Whatever a step changes in the store lands together: a reward is never found half paid.
+  const Store::Batch together;
   const auto dueWork = std::exchange(nextStepWork_, {});
   scheduler_->beginStep();
   input_->deliver(inTransition() ? nullptr : scene_.get());

@@ -1,7 +1,9 @@
 #include "engine/store/Store.h"
 
 #include <charconv>
+#include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/store/StoreFile.h"
 
 namespace mv {
@@ -11,7 +13,12 @@ Store::~Store() = default;
 
 bool Store::open(const std::string& path) {
   file_.reset();
-  file_ = StoreFile::open(path, values_);
+  unsaved_.clear();
+  failing_ = false;
+  writes_ = 0;
+  std::string whyNot;
+  file_ = StoreFile::open(path, values_, whyNot);
+  if (!file_) logLine(whyNot + ". Progress cannot be saved; play goes on without it.");
   return file_ != nullptr;
 }
 
@@ -39,9 +46,22 @@ bool Store::boolean(std::string_view key, bool fallback) const {
   return fallback;
 }
 
+std::vector<std::string> Store::keysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix);
+       ++entry) {
+    keys.push_back(entry->first);
+  }
+  return keys;
+}
+
 void Store::setText(std::string_view key, std::string_view value) {
-  if (file_) file_->put(key, value);
-  values_.insert_or_assign(std::string(key), std::string(value));
+  const auto [entry, added] = values_.try_emplace(std::string(key), value);
+  if (!added) {
+    if (entry->second == value && !unsaved_.contains(key)) return;
+    entry->second = value;
+  }
+  changed(key);
 }
 
 void Store::setInteger(std::string_view key, int value) { setText(key, std::to_string(value)); }
@@ -49,8 +69,36 @@ void Store::setInteger(std::string_view key, int value) { setText(key, std::to_s
 void Store::setBoolean(std::string_view key, bool value) { setText(key, value ? "true" : "false"); }
 
 void Store::remove(std::string_view key) {
-  if (file_) file_->remove(key);
-  values_.erase(std::string(key));
+  const auto entry = values_.find(key);
+  if (entry == values_.end()) return;
+  values_.erase(entry);
+  changed(key);
+}
+
+void Store::changed(std::string_view key) {
+  if (!file_) return;
+  unsaved_.emplace(key);
+  if (batches_ == 0) save();
+}
+
+void Store::save() {
+  if (!file_ || unsaved_.empty()) return;
+  const std::optional<std::string> failure = file_->save(values_, unsaved_);
+  if (!failure) {
+    writes_ += std::ssize(unsaved_);
+    unsaved_.clear();
+    failing_ = false;
+  } else if (!std::exchange(failing_, true)) {
+    logLine(*failure);
+  }
+}
+
+Store::Batch::Batch() { ++store().batches_; }
+
+// A store made anew while a batch was open (as by a restart) knows nothing of it.
+Store::Batch::~Batch() {
+  Store* owner = existingInstance();
+  if (owner && owner->batches_ > 0 && --owner->batches_ == 0) owner->save();
 }
 
 }  // namespace mv

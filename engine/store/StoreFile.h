@@ -1,9 +1,10 @@
 // The store's SQLite file. It is read once, when opened, and from then on only written.
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,16 +12,23 @@ struct sqlite3;
 
 namespace mv {
 
+class Checkpointer;
+
 class StoreFile {
  public:
+  StoreFile();
+  ~StoreFile();
+
   using Values = std::map<std::string, std::string, std::less<>>;
+  using Keys = std::set<std::string, std::less<>>;
 
-  // Fills `values` from the file. None, with the reason logged, when no file can be kept at `path`.
-  static std::unique_ptr<StoreFile> open(const std::string& path, Values& values);
+  // Fills `values` from the file. None when nothing can be kept at `path`: `values` then holds whatever
+  // could be read there, and `whyNot` says why.
+  static std::unique_ptr<StoreFile> open(const std::string& path, Values& values, std::string& whyNot);
 
-  // A write that fails is logged.
-  void put(std::string_view key, std::string_view value);
-  void remove(std::string_view key);
+  // Gives each key its value in `values`, or removes it where `values` has none, in one transaction.
+  // The reason, when nothing was written.
+  std::optional<std::string> save(const Values& values, const Keys& keys);
 
  private:
   struct Close {
@@ -29,10 +37,13 @@ class StoreFile {
 
   int load(const std::string& path, Values& values);
   int checkSoundness();
+  int foldKeyTypes();
   int readAll(Values& values);
-  void write(const char* sql, std::initializer_list<std::string_view> arguments);
+  bool readOnly(const std::string& path, Values& values);
+  int execute(const char* sql);
 
   std::unique_ptr<sqlite3, Close> database_;
+  std::unique_ptr<Checkpointer> checkpointer_;  // ends before the connection does
 };
 
 }  // namespace mv

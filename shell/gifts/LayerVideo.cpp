@@ -2,7 +2,6 @@
 
 #include "core/bridge/BridgeAd.h"
 #include "core/data/GameDataManager.h"
-#include "engine/action/Actions.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Text.h"
 #include "shell/common/Buttons.h"
@@ -27,7 +26,7 @@ constexpr int kVideoOverPriority = 3;
 
 }  // namespace
 
-LayerVideo::LayerVideo(Callback closed, bool showReward) : unpaidVideos_(showReward ? 1 : 0) {
+LayerVideo::LayerVideo(Callback closed, bool showReward) {
   addQMHandler(events::kVideoOver, kVideoOverPriority);
   const Callback leave = [this, closed = std::move(closed)] { close(closed); };
   addCover(leave);
@@ -35,6 +34,7 @@ LayerVideo::LayerVideo(Callback closed, bool showReward) : unpaidVideos_(showRew
   button(kClose, leave);
   addWatchButton();
   showTexts();
+  if (showReward) gameData().addWatermelons(kWatermelonsPerVideo);
   popIn(showReward ? [this] { createFruit(); } : Callback());
 }
 
@@ -67,24 +67,12 @@ void LayerVideo::checkVideo() {
 
 void LayerVideo::onQMEvent(const tagQMEvent& event) {
   if (event.name != events::kVideoOver) return;
-  ++unpaidVideos_;
+  gameData().addWatermelons(kWatermelonsPerVideo);
   createFruit();
 }
 
 void LayerVideo::createFruit() {
   showerCoins(*panel(), kWatermelonsPerVideo, *panel()->part(kTitle), *balance_);
-  run(sequence(delay(kCoinShowerSeconds), call([this] { creditOneVideo(); })));
-}
-
-void LayerVideo::creditOneVideo() {
-  if (unpaidVideos_ == 0) return;
-  --unpaidVideos_;
-  gameData().addWatermelons(kWatermelonsPerVideo);
-}
-
-void LayerVideo::cleanup() {
-  while (unpaidVideos_ > 0) creditOneVideo();
-  ModalWindow::cleanup();
 }
 
 }  // namespace mv

@@ -1,4 +1,5 @@
-// Pays for a watched video, and offers more of them. Each is paid once, however early the window closes.
+// Pays for a watched video, and offers more of them. A video is paid the moment it ends, together with its
+// count, and the window's shower only shows it.
 #pragma once
 
 #include "engine/text/Label.h"
@@ -11,7 +12,7 @@ class LayerVideo : public ModalWindow {
   static LayerVideo* create(Callback closed, bool showReward) {
     return make<LayerVideo>(std::move(closed), showReward);
   }
-  // `showReward` says that a video has just been watched, which the window pays as it opens.
+  // `showReward` says that a video has just been watched: the window pays it now and shows it as it opens.
   LayerVideo(Callback closed, bool showReward);
 
   void onQMEvent(const tagQMEvent& event) override;
@@ -21,12 +22,9 @@ class LayerVideo : public ModalWindow {
   void showTexts();
   void checkVideo();
   void createFruit();
-  void creditOneVideo();
-  void cleanup() override;
 
   Button* watch_ = nullptr;
   Label* balance_ = nullptr;
-  int unpaidVideos_;
 };
 
 }  // namespace mv

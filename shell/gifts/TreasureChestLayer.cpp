@@ -137,9 +137,14 @@ void TreasureChestLayer::showAmount() {
   figures->run(sequence(scaleTo(0.1f, 1.1f), delay(0.1f), scaleTo(0.1f, 0.6f)));
 }
 
-void TreasureChestLayer::credit() {
-  credited_ = true;
+void TreasureChestLayer::pay() {
+  if (std::exchange(paid_, true)) return;
+  if (bookkeeping_) bookkeeping_();
   gameData().addWatermelons(amount_);
+}
+
+void TreasureChestLayer::credit() {
+  pay();
   if (!counter_) return;
   counter_->setText(std::to_string(gameData().watermelons()));
   counter_->run(sequence(scaleTo(0.2f, 1.4f), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
@@ -165,11 +170,6 @@ void TreasureChestLayer::popWatermelon(Vec2 quadrant) {
 void TreasureChestLayer::onAnimationEndRet() {
   if (done_) done_();
   removeFromParent();
-}
-
-void TreasureChestLayer::cleanup() {
-  if (earned_ && !std::exchange(credited_, true)) gameData().addWatermelons(amount_);
-  Layer::cleanup();
 }
 
 }  // namespace mv

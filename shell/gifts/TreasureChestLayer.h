@@ -1,5 +1,8 @@
 // A chest that drops in, waits to be opened, and bursts into watermelons. It credits them itself, tells
 // its owner and goes. Everything is laid out about the origin, which belongs at the window's centre.
+//
+// Whatever the owner books along with the watermelons is saved with them in one write, so that no ending of
+// the program can keep the one without the other.
 #pragma once
 
 #include <functional>
@@ -24,9 +27,11 @@ class TreasureChestLayer : public Layer {
   // Called just before the layer removes itself.
   const Callback& getGameOverFunc() const { return done_; }
   void setGameOverFunc(Callback done) { done_ = std::move(done); }
-  // The watermelons have been earned already, by a watched video: should the layer go before it is
-  // opened, as when the game quits, it pays them all the same.
-  void setEarned() { earned_ = true; }
+  // Runs when the watermelons are paid, just before they are saved: the owner's part of the same payment.
+  void setPaidWith(Callback bookkeeping) { bookkeeping_ = std::move(bookkeeping); }
+  // The watermelons have been earned already, by a watched video: they are paid now, and the chest only
+  // shows them.
+  void setEarned() { pay(); }
 
  private:
   static void loadEffect();
@@ -42,21 +47,21 @@ class TreasureChestLayer : public Layer {
   void flash(Callback faded);
   void throwConfetti();
   void showAmount();
+  void pay();
   void credit();
   void scatterWatermelons();
   void popWatermelon(Vec2 quadrant);
   void onAnimationEndRet();
-  void cleanup() override;
 
   int amount_;
   bool openable_ = false;
-  bool earned_ = false;
-  bool credited_ = false;
+  bool paid_ = false;
   Skeleton* chest_ = nullptr;
   Skeleton* glow_ = nullptr;
   Button* openButton_ = nullptr;
   Label* counter_ = nullptr;
   Callback done_;
+  Callback bookkeeping_;
 };
 
 }  // namespace mv

@@ -28,6 +28,13 @@ constexpr float kReadyTextWidth = 116;  // px
 // 0 for a gift that the table does not have.
 int entryFor(const auto& table, int gift) { return gift >= 0 && gift < std::ssize(table) ? table[gift] : 0; }
 
+void takeGift(tagPlayerData& player) {
+  if (const int wait = entryFor(kWaitAfterGiftSeconds, player.onlineGiftsToday)) {
+    player.nextOnlineGiftTime = wallClock().now() + wait;
+  }
+  ++player.onlineGiftsToday;
+}
+
 }  // namespace
 
 OnlineGiftButton::OnlineGiftButton(Node& screen, Layout& layout, std::function<void()> paid)
@@ -61,17 +68,13 @@ void OnlineGiftButton::openChest() {
   const int amount = entryFor(kGiftWatermelons, gameData().player().onlineGiftsToday);
   const Vec2 counter = layout_.part(kCounter)->position();
   auto* chest = make<TreasureChestLayer>(amount, counter, TreasureChestLayer::Kind::WithCounter);
+  chest->setPaidWith([] { takeGift(gameData().player()); });
   chest->setGameOverFunc([this] { TreasureCallBack(); });
   screen_.addChildAt(chest, windowCentre());
 }
 
+// The gift is marked taken in the same save that pays it, when the chest opens.
 void OnlineGiftButton::TreasureCallBack() {
-  tagPlayerData& player = gameData().player();
-  if (const int wait = entryFor(kWaitAfterGiftSeconds, player.onlineGiftsToday)) {
-    player.nextOnlineGiftTime = wallClock().now() + wait;
-  }
-  ++player.onlineGiftsToday;
-  gameData().saveToServer();
   gameData().tryPushLocalMessage();
   paid_();
 }

@@ -1,18 +1,20 @@
 // The program when the world is against it: killed in mid-play, or with nowhere to save.
-#include <linux/capability.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "core/data/GameDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/NoPrivilege.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
@@ -45,22 +47,6 @@ int totalPlays() {
   }
 }
 
-// While one lives, file permissions hold for root too.
-class NoPrivilege {
- public:
-  NoPrivilege() {
-    syscall(SYS_capget, &header_, sets_);
-    __user_cap_data_struct lowered[] = {sets_[0], sets_[1]};
-    lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header_, lowered);
-  }
-  ~NoPrivilege() { syscall(SYS_capset, &header_, sets_); }
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct sets_[2]{};
-};
-
 class HardshipTest : public GameTest {
  protected:
   HardshipTest() {
@@ -69,6 +55,10 @@ class HardshipTest : public GameTest {
     setLogSink([this](std::string_view line) { log += line; });
   }
   ~HardshipTest() override {
+    if (mounted) {
+      endRun();
+      umount2(options.dataFolder.c_str(), MNT_DETACH);
+    }
     setLogSink({});
     fs::permissions(options.dataFolder, fs::perms::owner_all);
     fs::remove_all(options.dataFolder);
@@ -81,6 +71,7 @@ class HardshipTest : public GameTest {
   }
 
   std::string log;
+  bool mounted = false;  // the data folder is a file system of the test's own
 };
 
 TEST_F(HardshipTest, TheRecordIsWholeWheneverTheProcessIsKilled) {
@@ -121,7 +112,7 @@ TEST_F(HardshipTest, WithTheDiskFullTheGamePlaysOnAndSaysSo) {
   playATowerToItsResult();
   setrlimit(RLIMIT_FSIZE, &usual);
   signal(SIGXFSZ, handler);
-  EXPECT_THAT(log, testing::HasSubstr("cannot save MyData"));
+  EXPECT_THAT(log, testing::HasSubstr("cannot save"));
 
   // With room again, the next save carries all that was held back.
   gameData().addWatermelons(1);
@@ -130,11 +121,58 @@ TEST_F(HardshipTest, WithTheDiskFullTheGamePlaysOnAndSaysSo) {
   EXPECT_EQ(store().text("MyData"), record);
 }
 
-TEST_F(HardshipTest, WithAReadOnlyFolderTheGamePlaysOnAndSaysSo) {
-  fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
-  const NoPrivilege asAnyUser;
+// A file system of its own, filled to the last byte.
+TEST_F(HardshipTest, OnAFullFileSystemTheGamePlaysOnAndSaysSo) {
+  if (mount("hardship", options.dataFolder.c_str(), "tmpfs", 0, "size=16m,mode=0700") != 0) {
+    GTEST_SKIP() << "no file system can be made here: " << std::strerror(errno);
+  }
+  mounted = true;
+  launch();
+  const std::string filler = options.dataFolder + "/filler";
+  {
+    std::ofstream fill(filler, std::ios::binary);
+    const std::string block(1 << 16, 'x');
+    while (fill.write(block.data(), block.size())) {
+    }
+  }
+  for (std::ofstream byte(filler, std::ios::app | std::ios::binary); byte.put('x').flush();) {
+  }
   playATowerToItsResult();
-  EXPECT_THAT(log, testing::HasSubstr("cannot open the store"));
+  EXPECT_THAT(log, testing::HasSubstr("cannot save"));
+
+  fs::remove(filler);
+  gameData().addWatermelons(1);
+  const std::string record = gameData().getSavedData();
+  restart();
+  EXPECT_EQ(store().text("MyData"), record);
+}
+
+TEST_F(HardshipTest, WithAReadOnlyFolderTheSavedProgressShowsAndPlayGoesOn) {
+  launch();
+  gameData().addWatermelons(5000);
+  gameData().unlockGame("2048");
+  playATowerToItsResult();
+  const std::string saved = gameData().getSavedData();
+  const int plays = totalPlays();
+
+  endRun();
+  fs::permissions(options.dataFolder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const NoPrivilege asAnyUser;
+    log.clear();
+    launch();
+    EXPECT_EQ(gameData().getSavedData(), saved);
+    EXPECT_FALSE(gameData().isGameLocked("2048"));
+    playATowerToItsResult();
+    EXPECT_EQ(totalPlays(), plays + 1);
+    endRun();
+  }
+  EXPECT_EQ(std::ranges::count(log, '\n') + !log.empty(), 1) << log;
+  EXPECT_THAT(log, testing::HasSubstr("Progress cannot be saved"));
+
+  fs::permissions(options.dataFolder, fs::perms::owner_all);
+  launch();
+  EXPECT_EQ(gameData().getSavedData(), saved);
 }
 
 }  // namespace

@@ -53,6 +53,39 @@ TEST(SavedRecordTest, AFriendsGamesComeFromAWholeRecordOrAlone) {
   }
 }
 
+TEST(SavedRecordTest, OnlyWhatTheWriterMakesIsWhole) {
+  const std::string good = "120*3*4294967295*1*50*2*60*1*0*0*0*0*9-0*2-7-2048*512*12*0#Calculate*35*4*1";
+  EXPECT_TRUE(SavedRecord::isWhole(good));
+  EXPECT_TRUE(SavedRecord::isWhole("0*0*0*0*0*0*0*0*0*0*0*0*0---A*0*0*1"));
+
+  // Cut off anywhere but between two games, or damaged anywhere.
+  for (std::size_t length = 0; length < good.size(); ++length) {
+    const std::string cut = good.substr(0, length);
+    EXPECT_EQ(SavedRecord::isWhole(cut), good[length] == '#') << cut;
+  }
+  const char* damaged[] = {
+      "x-y-z-w",
+      "0*0*0*0*0*0*0*0*0*0*0*0---A*0*0*1",             // twelve words
+      "0*0*0*0*0*0*0*0*0*0*0*0*0*0---A*0*0*1",         // fourteen
+      "0*0*0*0*0*0*0*0*0*0*0*0*0*---A*0*0*1",          // a separator too many
+      "0*0*4294967296*0*0*0*0*0*0*0*0*0*0---A*0*0*1",  // beyond a word
+      "2147483648*0*0*0*0*0*0*0*0*0*0*0*0---A*0*0*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*+1---A*0*0*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0* 1---A*0*0*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0-1**2--A*0*0*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0--a-A*0*0*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---A*1*1*1#",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---A*1*1*1##B*1*1*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---A*1*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---A*1*1*1*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---*1*1*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---A|B*1*1*1",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0----",
+      "0*0*0*0*0*0*0*0*0*0*0*0*0---",  // no games at all
+  };
+  for (const char* text : damaged) EXPECT_FALSE(SavedRecord::isWhole(text)) << text;
+}
+
 TEST(SavedRecordTest, TheTotalScoreSaturates) {
   EXPECT_EQ(totalScore(loaded("0---A*2000000000#B*2000000000").games), 2147483647);
 }

@@ -46,7 +46,7 @@ class SocialTest : public CoreTest {
 
 TEST_F(SocialTest, ALoginFetchesTheRecordAndTheFriendsAndOutlastsARestart) {
   server.setProfile(kMe, "Ada | L.");
-  server.setRecord(kMe, "250-2--Stack*60*9*0");
+  server.setRecord(kMe, "250*0*0*0*0*0*0*0*0*0*0*0*0-2--Stack*60*9*0");
   server.addFriend("90001", "Zoe|Z", "Stack*80*1*0");
   server.addFriend("42", "");
   gameData().addWatermelons(5);
@@ -59,7 +59,7 @@ TEST_F(SocialTest, ALoginFetchesTheRecordAndTheFriendsAndOutlastsARestart) {
                                  "/mv5/userdata/0001/90001/index.html", "/42/picture",
                                  "/mv5/userdata//42/index.html"));
   EXPECT_EQ(server.requests().front().token, kToken);
-  EXPECT_EQ(store().text("MyData"), "250-2--Stack*60*9*0");
+  EXPECT_EQ(store().text("MyData"), "250*0*0*0*0*0*0*0*0*0*0*0*0-2--Stack*60*9*0");
   EXPECT_EQ(store().text("FB_ME"), "1234567|Ada | L.");
   EXPECT_EQ(store().text("FB_F_1"), "Stack*80*1*0|90001|Zoe|Z");
   EXPECT_EQ(FBManager::getPortrait("42"), folder + "/42.png");
@@ -96,6 +96,9 @@ TEST_F(SocialTest, ABadProfileOrRecordEndsTheLoginAndKeepsTheProgress) {
       {kMyRecordPath, 200, R"({"msg": 5})"},
       {kMyRecordPath, 200, R"({"msg": "database error"})"},
       {kMyRecordPath, 200, R"({"msg": "-5*1---A*1*1*0"})"},
+      {kMyRecordPath, 200, R"({"msg": "x-y-z-w"})"},
+      {kMyRecordPath, 200, R"({"msg": "9*0*0*0*0*0*0*0*0*0*0*0*0---A*1*1*0#Stack*6"})"},
+      {kMyRecordPath, 200, R"({"msg": "9*0*0*0*0*0*0*0*0*0*0*0---A*1*1*0"})"},
   };
   gameData().addWatermelons(5);
   const std::string progress = store().text("MyData");
@@ -128,7 +131,7 @@ TEST_F(SocialTest, WithoutAddressesEverythingFailsWithNoTraffic) {
 }
 
 TEST_F(SocialTest, NothingIsUploadedBeforeTheServersCopyHasArrived) {
-  server.setRecord(kMe, "250---");
+  server.setRecord(kMe, "250*0*0*0*0*0*0*0*0*0*0*0*0---Stack*1*1*0");
   server.hold(kMyRecordPath);
   social().onFacebookLoginOk(kToken);
   server.stepUntilAsked(kMyRecordPath);
@@ -139,7 +142,7 @@ TEST_F(SocialTest, NothingIsUploadedBeforeTheServersCopyHasArrived) {
 
   gameData().saveToServer(true);
   server.settle();
-  EXPECT_THAT(server.uploads(), ElementsAre("Name=1234567&Data=250*0*0*0*0*0*0*0*0*0*0*0*0---"));
+  EXPECT_THAT(server.uploads(), ElementsAre("Name=1234567&Data=250*0*0*0*0*0*0*0*0*0*0*0*0---Stack*1*1*0"));
 }
 
 TEST_F(SocialTest, UploadsAreAMinuteApartUnlessForced) {
@@ -212,6 +215,42 @@ TEST_F(SocialTest, ALogoutWipesEverythingAndALateReplyBringsNothingBack) {
   EXPECT_EQ(gameData().themeKey(), "desert");
 }
 
+TEST_F(SocialTest, StoredFriendsAreTheKeysThatAreThereBelowTheirCount) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"3", {"7", "8", "9"}}, {"2", {"7", "8"}}, {"2147483647", {"7", "8", "9"}}, {"-4", {}}, {"many", {}},
+  };
+  for (const auto& [count, ids] : cases) {
+    SCOPED_TRACE(count);
+    store().setText("FB_F_NUM", count);
+    store().setText("FB_F_0", "Stack*8*1*0|7|Ann");
+    store().setText("FB_F_1", "|8|Bo");
+    store().setText("FB_F_2", "|9|Cy");
+    store().setText("FB_F_01", "|5|Not a friend's key");
+    restart();
+    std::vector<std::string> loaded;
+    for (const auto& [id, user] : social().friends()) loaded.push_back(id);
+    EXPECT_EQ(loaded, ids);
+
+    social().onFacebookLoginFailed();
+    EXPECT_EQ(store().keysStartingWith("FB_F_").size(), 4 - ids.size());
+    EXPECT_FALSE(store().find("FB_F_NUM"));
+  }
+}
+
+TEST_F(SocialTest, ALoginWithManyFriendsWritesEachOfThemOnlyWhenItChanges) {
+  constexpr int kFriends = 500;
+  for (int friendNumber = 0; friendNumber < kFriends; ++friendNumber) {
+    server.addFriend(std::to_string(100000 + friendNumber), "Friend", "Stack*8*1*0");
+  }
+  const std::int64_t before = store().writes();
+  logIn();
+  EXPECT_EQ(store().keysStartingWith("FB_F_").size(), kFriends + 1u);
+  EXPECT_EQ(store().text("FB_F_499"), "Stack*8*1*0|100499|Friend");
+  // Each friend is written when a list comes, and again when its record does; the refresh that follows the
+  // login asks for them all once more.
+  EXPECT_LE(store().writes() - before, 4 * kFriends + 10);
+}
+
 TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
   server.addMail(7, 20, "Gift", "Enjoy");
   server.addMail(3, 50, "Claimed", "");
@@ -235,7 +274,7 @@ TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
 }
 
 TEST_F(SocialTest, RankingsAndTheNextRival) {
-  server.setRecord(kMe, "0---Stack*60*1*0#Hop*5*1*0");
+  server.setRecord(kMe, "0*0*0*0*0*0*0*0*0*0*0*0*0---Hop*5*1*0#Stack*60*1*0");
   server.addFriend("1", "Adam", "Stack*80*1*0");
   server.addFriend("2", "Zoe", "Stack*80*1*0");
   server.addFriend("3", "Max", "Stack*120*1*0");

@@ -87,7 +87,7 @@ class LogoutTest : public SettingsTest {
   LogoutTest() {
     open();
     server.setProfile("1234567", "Ada");
-    server.setRecord("1234567", "70*0*0*0*0*0*0*1---");
+    server.setRecord("1234567", "70*0*0*0*0*0*0*1*0*0*0*0*0---Stack*0*0*0");
     social().onFacebookLoginOk("token");
     server.settle();
   }

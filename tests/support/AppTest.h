@@ -37,6 +37,8 @@ class AppTest : public testing::Test {
   void launch();
   // Ends the program and starts it again on the same profile.
   void restart(std::int64_t secondsLater = 0);
+  // Ends the program. Whatever needs it running next starts it again.
+  void endRun();
   // Through the scene switch, and one step. Answers the first T in the new scene.
   template <class T = Scene>
   T* startGame(const std::string& key) {
@@ -117,7 +119,6 @@ class AppTest : public testing::Test {
  private:
   Harness& harness();
   void switchTo(const std::string& key);
-  void endRun();
 
   std::unique_ptr<Harness> harness_;
   std::vector<std::string> sounds_;

@@ -24,7 +24,7 @@ bool recordSurvivesSaving(std::string_view bytes) {
   second.load(text);
   GameRecords asFriend;
   loadGameDataOnly(bytes, asFriend);
-  return SavedRecord::isWhole(text) && second == first && totalScore(asFriend) >= 0;
+  return (first.games.empty() || SavedRecord::isWhole(text)) && second == first && totalScore(asFriend) >= 0;
 }
 
 // A table is begun only after the one before it is full.

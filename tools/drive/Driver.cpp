@@ -1,7 +1,5 @@
 #include "tools/drive/Driver.h"
 
-#include <chrono>
-
 #include "engine/audio/Audio.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/TextureCache.h"
@@ -96,12 +94,7 @@ Driver::Deed Driver::readQuestion(const std::string& command, Words& words) {
 }
 
 void Driver::steps(int count) {
-  using namespace std::chrono;
-  for (int i = 0; i < count; ++i) {
-    const auto began = steady_clock::now();
-    harness_.step();
-    stepMicros_.push_back(static_cast<int>(duration_cast<microseconds>(steady_clock::now() - began).count()));
-  }
+  for (int i = 0; i < count; ++i) stepMicros_.push_back(static_cast<int>(harness_.step()));
 }
 
 void Driver::tap(Vec2 position) {
@@ -139,6 +132,7 @@ void Driver::tellStats(Answer& answer) {
   answer.integer("drawCalls", countDrawCalls());
   answer.integer("nodes", Node::aliveCount());
   answer.integer("textureBytes", static_cast<std::int64_t>(textures().byteCount()));
+  answer.integer("storeWrites", store().writes() - std::exchange(storeWrites_, store().writes()));
   std::ranges::sort(stepMicros_);
   answer.beginObject("stepMicros");
   answer.integer("median", percentile(stepMicros_, 50));

@@ -38,6 +38,7 @@ class Driver {
 
   Harness& harness_;
   std::vector<int> stepMicros_;
+  std::int64_t storeWrites_ = 0;  // when stats were last asked for
 };
 
 }  // namespace mv

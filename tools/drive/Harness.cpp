@@ -1,9 +1,11 @@
 #include "tools/drive/Harness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/GameApplication.h"
+#include "core/config/Settings.h"
 #include "core/data/GameDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -46,6 +48,7 @@ void Harness::launch() {
   device_ = std::make_unique<ScriptedDevice>();
   device_->setLanguage(options_.language == "cn" ? "zh" : options_.language);
   mountFolders(assetsBesideProgram(), options_.dataFolder);
+  if (!options_.server.empty()) settings().gameServer = settings().socialNetwork = options_.server;
   for (const auto& [key, value] : std::exchange(options_.store, {})) store().setText(key, value);
   wallClock().fixAt(options_.time);
   seedRandom(options_.seed);
@@ -62,10 +65,13 @@ void Harness::restart(std::int64_t secondsLater) {
   launch();
 }
 
-void Harness::step() {
+std::int64_t Harness::step() {
+  using namespace std::chrono;
   // Scripted time flies; a server needs the real kind.
   httpClient().waitForTraffic();
+  const auto began = steady_clock::now();
   stage().step();
+  return duration_cast<microseconds>(steady_clock::now() - began).count();
 }
 
 bool Harness::startGame(const std::string& key) { return gameData().changeScene(key, 0); }

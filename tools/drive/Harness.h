@@ -21,7 +21,8 @@ class Harness {
 
   // Shuts the program down and starts it again on the same data, that many seconds later.
   void restart(std::int64_t secondsLater = 0);
-  void step();
+  // Waits for the network where a reply is due, then steps. The microseconds of the step itself.
+  std::int64_t step();
   // Through the scene switch; the scene shows after the next step. False if the key has none.
   bool startGame(const std::string& key);
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: drive [--screen 640x1136] [--seed 1] [--time EPOCH] [--lang en|cn] [--theme KEY] [--data DIR] "
-    "[--set KEY=VALUE]...";
+    "[--set KEY=VALUE]... [--server http://HOST:PORT]";
 constexpr int kLongestSide = 8192;  // px
 
 bool readScreen(std::string value, Size& screen) {
@@ -45,6 +45,8 @@ bool readOption(const std::string& name, const std::string& value, LaunchOptions
     options.theme = value;
   } else if (name == "--data") {
     options.dataFolder = value;
+  } else if (name == "--server") {
+    options.server = value;
   } else if (const std::size_t equals = value.find('='); name == "--set" && equals != std::string::npos) {
     options.store.emplace_back(value.substr(0, equals), value.substr(equals + 1));
   } else {

@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,9 +9,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "tests/support/NoPrivilege.h"
 
 namespace mv {
 namespace {
@@ -34,6 +37,20 @@ class StoreTest : public testing::Test {
   bool reopen() {
     destroySingletons();
     return store().open(path);
+  }
+
+  // What another program sees in the file, or does to it.
+  std::vector<std::string> rows(const char* sql = "SELECT quote(key) || '=' || value FROM entries") const {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    std::vector<std::string> found;
+    const auto collect = [](void* into, int, char** values, char**) {
+      static_cast<std::vector<std::string>*>(into)->emplace_back(values[0] ? values[0] : "");
+      return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql, collect, &found, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    return found;
   }
 
   std::string path;
@@ -130,28 +147,158 @@ TEST_F(StoreTest, SetsADamagedFileAsideAsItWas) {
 
 TEST_F(StoreTest, GoesOnInMemoryWhereNoFileCanBeKept) {
   EXPECT_FALSE(store().open(path + "/no/such/folder"));
-  EXPECT_THAT(log, HasSubstr("cannot open the store"));
+  EXPECT_THAT(log, HasSubstr("Progress cannot be saved"));
   store().setInteger("best", 5);
   EXPECT_EQ(store().integer("best"), 5);
 }
 
-TEST_F(StoreTest, LogsAWriteThatFailsAndKeepsWhatWasThere) {
-  ASSERT_TRUE(reopen());
-  store().setText("record", "old");
+TEST_F(StoreTest, ReadsWhatWasSavedWhereNothingCanBeWritten) {
+  const fs::path folder = fs::path(path).parent_path();
+  const struct {
+    const char* what;
+    bool folderLocked, fileLocked, killed;
+  } cases[] = {
+      {"a folder that may not be written", true, false, false},
+      {"the same, with the log of a killed run beside the file", true, false, true},
+      {"a file that may not be written", false, true, false},
+      {"both", true, true, true},
+  };
+  for (const auto& locked : cases) {
+    SCOPED_TRACE(locked.what);
+    destroySingletons();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(reopen());
+    store().setInteger("best", 12);
+    if (locked.killed && fork() == 0) {
+      store().setText("late", "in the log");
+      _exit(0);  // as a kill would, leaving the log unfolded
+    }
+    wait(nullptr);
+    destroySingletons();
+    if (!locked.killed) {
+      EXPECT_FALSE(fs::exists(path + "-wal"));
+    }
 
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (locked.fileLocked) fs::permissions(entry, fs::perms::owner_read);
+    }
+    if (locked.folderLocked) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    log.clear();
+    {
+      const NoPrivilege asAnyUser;
+      EXPECT_FALSE(store().open(path));
+      EXPECT_EQ(store().integer("best"), 12);
+      if (locked.killed) {
+        EXPECT_EQ(store().text("late"), "in the log");
+      }
+      store().setInteger("best", 13);
+      store().setText("new", "x");
+      EXPECT_EQ(store().integer("best"), 13);
+      destroySingletons();
+    }
+    EXPECT_EQ(std::ranges::count(log, '\n') + !log.empty(), 1) << log;
+    EXPECT_THAT(log, HasSubstr("Progress cannot be saved"));
+
+    fs::permissions(folder, fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms::owner_all);
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(store().integer("best"), 12);
+    EXPECT_EQ(store().find("new"), std::nullopt);
+  }
+}
+
+TEST_F(StoreTest, AKeyIsOneRowWhateverTypeAnotherToolGaveIt) {
+  ASSERT_TRUE(reopen());
+  store().setText("MyData", "first");
+  destroySingletons();
+  rows("DELETE FROM entries; INSERT INTO entries VALUES ('MyData', 'from a tool'), (7, 'seven')");
+
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().text("MyData"), "from a tool");
+  EXPECT_EQ(store().text("7"), "seven");
+  store().setText("MyData", "saved");
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().text("MyData"), "saved");
+
+  // Written by the tool while the program runs, and then by the program.
+  rows("INSERT INTO entries VALUES ('MyData', 'meanwhile')");
+  store().setText("MyData", "saved again");
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().text("MyData"), "saved again");
+
+  // Both forms in the file when it is opened: this program's own is the one it wrote last.
+  destroySingletons();
+  rows("INSERT INTO entries VALUES ('MyData', 'stale')");
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().text("MyData"), "saved again");
+  EXPECT_THAT(rows(), testing::UnorderedElementsAre("X'4D7944617461'=saved again", "X'37'=seven"));
+  EXPECT_EQ(log, "");
+}
+
+TEST_F(StoreTest, WritesOfABatchLandTogetherOrNotAtAll) {
+  ASSERT_TRUE(reopen());
+  store().setText("gift", "ready");
+  if (fork() == 0) {
+    const Store::Batch reward;
+    store().setInteger("watermelons", 50);
+    store().setText("gift", "taken");
+    _exit(0);  // killed before the batch ends
+  }
+  wait(nullptr);
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().find("watermelons"), std::nullopt);
+  EXPECT_EQ(store().text("gift"), "ready");
+
+  {
+    const Store::Batch outer;
+    {
+      const Store::Batch inner;
+      store().setInteger("watermelons", 50);
+    }
+    store().setText("gift", "taken");
+    store().remove("gift");
+    store().setText("gift", "taken");
+    EXPECT_THAT(rows("SELECT value FROM entries"), testing::ElementsAre("ready"));
+  }
+  EXPECT_THAT(rows("SELECT value FROM entries"), testing::UnorderedElementsAre("50", "taken"));
+  EXPECT_EQ(log, "");
+}
+
+// As if the disk were full: no file may grow.
+void withoutRoom(const std::function<void()>& writes) {
   rlimit usual{};
   getrlimit(RLIMIT_FSIZE, &usual);
   const rlimit fullDisk{1, usual.rlim_max};
   const auto handler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &fullDisk);
-  store().setText("record", "new");
+  writes();
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, handler);
+}
 
-  EXPECT_THAT(log, HasSubstr("cannot save record"));
+TEST_F(StoreTest, LogsAWriteThatFailsAndKeepsWhatWasThere) {
+  ASSERT_TRUE(reopen());
+  store().setText("record", "old");
+  withoutRoom([] {
+    store().setText("record", "new");
+    store().setText("other", "new");
+  });
+
+  EXPECT_THAT(log, testing::StartsWith("cannot save record"));
+  EXPECT_THAT(log, testing::Not(HasSubstr("other")));  // said once
   EXPECT_EQ(store().text("record"), "new");
   ASSERT_TRUE(reopen());
   EXPECT_EQ(store().text("record"), "old");
+}
+
+TEST_F(StoreTest, AWriteThatFailedLandsWithTheNextOne) {
+  ASSERT_TRUE(reopen());
+  store().setText("record", "old");
+  withoutRoom([] { store().setText("record", "new"); });
+  store().setText("record", "new");  // the same again, which would cost nothing had it been saved
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().text("record"), "new");
 }
 
 }  // namespace

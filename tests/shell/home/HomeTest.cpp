@@ -7,6 +7,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "shell/common/LayerMsg.h"
 #include "shell/gifts/LayerLogin.h"
 #include "shell/gifts/TreasureChestLayer.h"
@@ -159,13 +160,15 @@ TEST_F(HomeTest, ThreeOnlineGiftsGrowAndComeFurtherApart) {
     return gameData().watermelons() - before;
   };
 
+  // The wait starts when the gift is paid, as the chest opens.
+  const auto countdown = [this] { return layout().part<Text>(kCountdown)->text(); };
   EXPECT_EQ(takeGift(), 50);
-  EXPECT_TRUE(findText("00:30:00"));
+  EXPECT_THAT(countdown(), testing::MatchesRegex("00:29:5[0-9]"));
   tapGift();
   EXPECT_FALSE(find<TreasureChestLayer>());
   restart(1801);
   EXPECT_EQ(takeGift(), 100);
-  EXPECT_TRUE(findText("02:00:00"));
+  EXPECT_THAT(countdown(), testing::MatchesRegex("01:59:5[0-9]"));
   restart(7201);
   EXPECT_EQ(takeGift(), 200);
   for (const int tag : {kGiftGroup, kGiftReadyMark, kGiftReadyText, kCountdownMark, kCountdown}) {
