@@ -9,7 +9,7 @@ mkdir -p $out
 clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -o $out/fuzzer \
   -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION \
   -fsanitize-ignorelist=tests/fuzz/ignorelist.txt tests/fuzz/Fuzzer.cpp tests/support/FuzzTargets.cpp \
-  core/config/ConfigFile.cpp core/data/SavedRecord.cpp core/social/{ServerReplies,SocialRecords}.cpp \
+  core/config/ConfigFile.cpp core/data/SavedRecord.cpp core/social/{ServerReplies,SocialRecords}.cpp engine/base/Format.cpp \
   core/util/QMLib.cpp engine/base/{Files,Json,Log,Ref,Singleton}.cpp engine/render/{Bitmap,PngReader}.cpp \
   $(pkg-config --cflags --libs sdl2 SDL2_image libdeflate)
 

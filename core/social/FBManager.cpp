@@ -1,8 +1,6 @@
 // The player's identity and friends, and how they are kept between runs.
 #include "core/social/FBManager.h"
 
-#include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "core/data/GameDataManager.h"
@@ -15,32 +13,13 @@ namespace {
 
 constexpr char kIdentityKey[] = "FB_ME";
 constexpr char kFriendCountKey[] = "FB_F_NUM";
-constexpr char kFriendKeyStart[] = "FB_F_";
-constexpr char kSeparator = '|';
 constexpr char kDefaultFace[] = "theme/fb/face_touxiang.png";
 
 std::string friendKey(int index) { return format("%s%d", kFriendKeyStart, index); }
 
-// The indices of the stored friends below the stored count, in order. Only keys that are there are looked
-// at, so no count, however large, costs more than the keys it names.
+// Only keys that are there are looked at, so no count, however large, costs more than the keys it names.
 std::vector<int> storedFriends() {
-  const int count = store().integer(kFriendCountKey);
-  std::vector<int> indices;
-  for (const std::string& key : store().keysStartingWith(kFriendKeyStart)) {
-    int index = -1;
-    const std::string_view digits = std::string_view(key).substr(std::size(kFriendKeyStart) - 1);
-    std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (index >= 0 && index < count && friendKey(index) == key) indices.push_back(index);
-  }
-  std::ranges::sort(indices);
-  return indices;
-}
-
-// Removes the text's first field and returns it. A name comes last, so it may hold the separator.
-std::string takeField(std::string& text) {
-  const std::string field = text.substr(0, text.find(kSeparator));
-  text.erase(0, field.size() + 1);
-  return field;
+  return friendIndices(store().keysStartingWith(kFriendKeyStart), store().integer(kFriendCountKey));
 }
 
 }  // namespace
@@ -67,15 +46,13 @@ void FBManager::quitFacebook() {
   gameData().clearData();
 }
 
-void FBManager::saveMe() const { store().setText(kIdentityKey, ownId_ + kSeparator + ownName_); }
+void FBManager::saveMe() const { store().setText(kIdentityKey, identityText({ownId_, ownName_})); }
 
 void FBManager::loadMe() {
-  std::string text = store().text(kIdentityKey);
-  if (text.find(kSeparator) == text.npos) return;
-  const std::string id = takeField(text);
-  if (!isValidUserId(id)) return;
-  ownId_ = id;
-  ownName_ = text;
+  if (const std::optional<tagFBUser> player = readIdentity(store().text(kIdentityKey))) {
+    ownId_ = player->id;
+    ownName_ = player->name;
+  }
 }
 
 void FBManager::clearMe() {
@@ -89,20 +66,15 @@ void FBManager::clearMe() {
 // Only the keys that change are written.
 void FBManager::saveFriends() const {
   int index = 0;
-  for (const auto& [id, user] : friends_) {
-    store().setText(friendKey(index++), gamesToText(user.games) + kSeparator + id + kSeparator + user.name);
-  }
+  for (const auto& [id, user] : friends_) store().setText(friendKey(index++), friendText(user));
   store().setInteger(kFriendCountKey, index);
 }
 
 void FBManager::loadFriends() {
   for (const int index : storedFriends()) {
-    std::string text = store().text(friendKey(index));
-    tagFBUser user;
-    loadGameDataOnly(takeField(text), user.games);
-    user.id = takeField(text);
-    user.name = text;
-    if (isValidUserId(user.id)) friends_[user.id] = user;
+    if (std::optional<tagFBUser> user = readFriend(store().text(friendKey(index)))) {
+      friends_[user->id] = std::move(*user);
+    }
   }
 }
 

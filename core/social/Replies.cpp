@@ -40,9 +40,9 @@ bool FBManager::parseFBProfile(const HttpReply& reply) {
 
 bool FBManager::parseQMLoad(const HttpReply& reply) {
   if (reply.status != kNotFound) {
-    const std::optional<std::string> record = replies::readRecord(goodBody(reply));
     // A damaged copy must not replace good progress.
-    if (!record || !(record->empty() || SavedRecord::isWhole(*record))) return false;
+    const std::optional<std::string> record = replies::readOwnRecord(goodBody(reply));
+    if (!record) return false;
     gameData().loadSavedData(*record, true);
   }
   awaitsOwnRecord_ = false;

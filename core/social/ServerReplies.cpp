@@ -50,6 +50,12 @@ std::optional<std::string> readRecord(std::string_view body) {
   return record.text();
 }
 
+std::optional<std::string> readOwnRecord(std::string_view body) {
+  std::optional<std::string> record = readRecord(body);
+  if (!record || record->empty() || SavedRecord::isWhole(*record)) return record;
+  return std::nullopt;
+}
+
 std::optional<std::vector<tagMail>> readMails(std::string_view body) {
   return toList(Json::parse(body)["msg"], toMail);
 }

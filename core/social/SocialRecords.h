@@ -1,8 +1,10 @@
 // What the social client knows of people and mails, and hands to the screens.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/config/ConfigRecords.h"
 #include "core/data/SavedRecord.h"
@@ -32,6 +34,17 @@ struct tagGameChase {
   int score = 0;
   bool beaten = false;  // there is nothing left to chase
 };
+
+// How the player and the friends are kept in the store as text, and read back from whatever text is there.
+// Fields are joined by "|"; a name comes last, so it may hold one.
+std::string identityText(const tagFBUser& player);  // id and name
+std::optional<tagFBUser> readIdentity(std::string_view text);
+std::string friendText(const tagFBUser& user);  // games, id and name
+std::optional<tagFBUser> readFriend(std::string_view text);
+// Of the keys given, the indices of those that name a stored friend ("FB_F_" and the index in decimal)
+// below the stored count, in order.
+inline constexpr char kFriendKeyStart[] = "FB_F_";
+std::vector<int> friendIndices(const std::vector<std::string>& keys, int count);
 
 struct tagMail {
   int id = 0;

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "core/config/ConfigFile.h"
 #include "core/config/ConfigFormat.h"
 #include "core/data/SavedRecord.h"
 #include "core/social/ServerReplies.h"
+#include "core/util/Numbers.h"
+#include "core/util/QMLib.h"
+#include "engine/base/Format.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
 
@@ -46,6 +50,59 @@ bool replyYieldsNothingHarmful(std::string_view bytes) {
          recordSurvivesSaving(replies::readRecord(bytes).value_or(""));
 }
 
+std::string asJsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += {'\\', c};
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      quoted += format("\\u%04x", c);
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + '"';
+}
+
+// The server's copy of the player's record replaces the progress here only when it is whole, and then
+// exactly: any record that the program wrote is taken as it was, and whatever is taken reads back as it came.
+bool ownRecordIsTakenOnlyWhole(std::string_view bytes) {
+  SavedRecord sent;
+  sent.load(bytes);
+  const std::string text = sent.getSaveData();
+  const auto taken = replies::readOwnRecord(R"({"msg": )" + asJsonString(text) + "}");
+  if (taken != (sent.games.empty() ? std::nullopt : std::optional(text))) return false;
+
+  const auto copy = replies::readOwnRecord(bytes);
+  if (!copy || copy->empty()) return true;
+  SavedRecord progress{{.watermelons = 5000}, {1}, {2}, {{"Stack", {"Stack", 9, 9, 0}}}};
+  progress.load(*copy);
+  return progress.getSaveData() == *copy;
+}
+
+// The identity, the friends and their count, and the chest's time, as the store may hold them, one a line.
+bool storedSocialKeysAreReadSafely(std::string_view bytes) {
+  const std::vector<std::string> lines = QMLib::ParseString(bytes, "\n");
+  for (const std::string& line : lines) {
+    if (const auto player = readIdentity(line); player && identityText(*player) != line) return false;
+    if (const auto user = readFriend(line)) {
+      const auto again = readFriend(friendText(*user));
+      if (!again || again->id != user->id || again->name != user->name || again->games != user->games)
+        return false;
+    }
+    QMLib::toInteger(line);  // a time, as the chest reads it
+  }
+  const int count = saturate(QMLib::toInteger(lines.empty() ? "" : lines.front()));
+  const std::set<std::string> unique(lines.begin(), lines.end());  // as a store's keys are
+  const std::vector<std::string> keys(unique.begin(), unique.end());
+  const std::vector<int> indices = friendIndices(keys, count);
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    if (indices[i] < 0 || indices[i] >= count || (i > 0 && indices[i] <= indices[i - 1])) return false;
+    if (!unique.contains(format("%s%d", kFriendKeyStart, indices[i]))) return false;
+  }
+  return true;
+}
+
 // The quick reader stays within the limit, and what the general reader also reads, it reads the same.
 bool pictureReadsAsTheGeneralReaderDoes(std::string_view bytes) {
   constexpr int kLongestSide = 512;
@@ -63,10 +120,9 @@ bool pictureReadsAsTheGeneralReaderDoes(std::string_view bytes) {
 }  // namespace
 
 const FuzzTarget kFuzzTargets[] = {
-    {"record", recordSurvivesSaving},
-    {"configuration", configurationIsReadInOrder},
-    {"reply", replyYieldsNothingHarmful},
-    {"picture", pictureReadsAsTheGeneralReaderDoes},
+    {"record", recordSurvivesSaving},          {"configuration", configurationIsReadInOrder},
+    {"reply", replyYieldsNothingHarmful},      {"picture", pictureReadsAsTheGeneralReaderDoes},
+    {"own-record", ownRecordIsTakenOnlyWhole}, {"stored-social", storedSocialKeysAreReadSafely},
 };
 
 }  // namespace mv

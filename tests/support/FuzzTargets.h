@@ -10,6 +10,6 @@ struct FuzzTarget {
   bool (*holdsFor)(std::string_view bytes);
 };
 
-extern const FuzzTarget kFuzzTargets[4];
+extern const FuzzTarget kFuzzTargets[6];
 
 }  // namespace mv
