@@ -10,13 +10,9 @@ namespace mv {
 
 class Input {
  public:
-  // No hand holds a device perfectly level, and games take the first non-zero reading as their base.
-  // It is too slight to move anything.
-  static constexpr Vec2 kTiltAtRest{0, -0.0001f};
-
   // A cancelled touch needs no position: it ends where it last was.
   void queueTouch(TouchPhase phase, int finger, Vec2 position = {});
-  void setTilt(Vec2 tilt) { tilt_ = tilt == Vec2() ? kTiltAtRest : tilt; }
+  void setTilt(Vec2 tilt) { tilt_ = tilt; }  // as the device reads it: a level device reads (0, 0)
   void addTiltListener(Listener<TiltListener>& listener) { tiltListeners_.push_back(&listener); }
   // How far the game has use for a tilt, in g, for keys that stand in for a sensor. The range ends with the
   // last tilt listener, and without one it is 0, so that a game's first reading is level.
@@ -61,7 +57,7 @@ class Input {
   std::map<int, Finger> down_;
   std::vector<HeldRelease> heldReleases_;
   std::vector<Ref<Listener<TiltListener>>> tiltListeners_;
-  Vec2 tilt_ = kTiltAtRest;
+  Vec2 tilt_;
   float tiltRange_ = kWholeTiltRange;
 };
 

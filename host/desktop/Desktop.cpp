@@ -1,9 +1,15 @@
 #include "host/desktop/Desktop.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
@@ -42,12 +48,38 @@ void setHints() {
   setenv("EGL_LOG_LEVEL", "fatal", 0);
 }
 
+// What the sound library has to say while the device opens: it is kept back, and said only if a device
+// opened, as it would have been, since without one the game's own line says it all.
+std::vector<std::string> soundLibraryLines;
+
+void keepSoundLibraryLine(const char* file, int line, const char* function, int error, const char* format,
+                          ...) {
+  char text[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  std::string said =
+      "ALSA lib " + std::string(file) + ":" + std::to_string(line) + ":(" + function + ") " + text;
+  if (error != 0) said += std::string(": ") + snd_strerror(error);
+  soundLibraryLines.push_back(said + "\n");
+}
+
+void openSoundDevice() {
+  snd_lib_error_set_handler(keepSoundLibraryLine);
+  const bool opened = audio().openDevice();
+  snd_lib_error_set_handler(nullptr);
+  const std::vector<std::string> said = std::exchange(soundLibraryLines, {});
+  if (!opened) return logLine("there is no sound device, so the game is silent");
+  for (const std::string& line : said) std::fputs(line.c_str(), stderr);
+}
+
 int play(Application& application, Window& window, const std::function<std::string()>& moreGamesLink) {
   DesktopDevice desktop;
   mountFolders(assetsBesideProgram(), desktopDataFolder());
   seedRandom(std::random_device()());
   stage().setFrameSize(kFrameSize);
-  if (!audio().openDevice()) logLine("there is no sound device, so the game is silent");
+  openSoundDevice();
 
   const bool started = application.startUp();
   if (started) {

@@ -64,7 +64,7 @@ void Hands::cancelAll() {
 Vec2 Hands::leanTowards(Vec2 direction, float range) {
   const float limit = std::min(range, kFullTilt);
   tilt_ = {lean(tilt_.x, direction.x, limit), lean(tilt_.y, direction.y, limit)};
-  return tilt_;
+  return tilt_ + kAtRest;
 }
 
 void Hands::press(Key key, Vec2 position) {

@@ -26,8 +26,12 @@ class Hands {
   void setMirrorKey(bool down);
   void cancelAll();
 
-  // Once a step, with the direction of the arrow keys: the tilt in g, which follows them smoothly
-  // and goes no further than `range` either way.
+  // No hand holds a device perfectly level, so a game that takes its first non-zero reading as its base
+  // finds it in the keys' first reading. It is too slight to move anything.
+  static constexpr Vec2 kAtRest{0, -0.0001f};
+
+  // Once a step, with the direction of the arrow keys: the tilt in g, which follows them smoothly, goes
+  // no further than `range` either way and comes back to `kAtRest`.
   Vec2 leanTowards(Vec2 direction, float range = 1);
 
  private:

@@ -42,7 +42,7 @@ TEST_F(NodeTest, AStepRunsInputQueuedWorkActionsUpdatesAndTimersInThatOrder) {
   node->startUpdates();
   node->run(call(note("action")));
   stage().nextStep(note("queued"));
-  node->listenToTilt([&](Vec2 tilt) { notes.push_back(tilt == Vec2() ? "dead level" : "input"); });
+  node->listenToTilt([&](Vec2) { notes.push_back("input"); });
   steps(1);
   EXPECT_THAT(notes, ElementsAre("input", "queued", "action", "update", "timer"));
 }

@@ -69,6 +69,29 @@ TEST_F(SettingsTest, TheRecordsListGamesWithBothAScoreAndAPlay) {
   EXPECT_THAT(texts, testing::ElementsAre("d", "10.5", "9", "c", "35", "4"));
 }
 
+// Drawn over the settings, the window still lets its table scroll to the last game.
+TEST_F(SettingsTest, TheRecordsScrollToTheLastGame) {
+  gameData().loadSavedData(
+      "0---100Balls*1*1*0#2048*2*1*0#AircraftWars*3*1*0#Balance*4*1*0#BasketBall*5*1*0#BowLing*6*1*0#"
+      "BreakLiner*7*1*0#Calculate*8*1*0#Car*9*1*0#CellConnect*10*1*0#Charles*11*1*0#CircleSpinner*12*1*0",
+      false);
+  open();
+  tap(caption(TextId::Records));
+  seconds(0.5f);
+  auto* table = find<TableView>(find<LayerProfile>());
+  ASSERT_TRUE(table);
+  const auto lastInView = [&] {
+    TableCell* last = table->cell(11);
+    return last && last->worldBox().bottom() >= table->worldBox().bottom() - 0.5f;
+  };
+  ASSERT_FALSE(lastInView());
+  for (int flicks = 0; flicks < 10 && !lastInView(); ++flicks) {
+    drag(table->worldBox().centre() - Vec2(0, 150), table->worldBox().centre() + Vec2(0, 150));
+    seconds(1.5f);
+  }
+  EXPECT_TRUE(lastInView());
+}
+
 TEST_F(SettingsTest, TheRecordsShieldTheSettingsUntilClosed) {
   open();
   const Vec2 language = caption(TextId::Language)->worldPosition();

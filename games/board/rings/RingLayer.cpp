@@ -70,7 +70,7 @@ void RingLayer::createCircle() {
   const int colorCount = score() >= kFifthColorFromScore ? 5 : 4;
   for (int slot = 0; slot < kTraySlots; ++slot) {
     const Vec2 home{cellCentre(cellAt(slot, 0)).x, windowHeight() - kTrayDrop};
-    RingPiece* piece = tray_.add(addChild(make<RingPiece>(randomPiece(colorCount), home)));
+    RingPiece* piece = tray_.add(addChild(make<RingPiece>(randomPiece(colorCount), slot, home)));
     piece->onTouch(
         [this, piece](TouchPhase phase, const Touch& touch) { onPieceTouch(*piece, phase, touch.position); });
   }

@@ -21,12 +21,14 @@ Action popIn(float growSeconds) {
   return sequence(scaleTo(growSeconds, 1.2f), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.1f), scaleTo(0.1f, 1));
 }
 
-RingPiece::RingPiece(const Block& rings, Vec2 home) : Widget(kGrip), rings_(rings), home_(home) {
+RingPiece::RingPiece(const Block& rings, int slot, Vec2 home) : Widget(kGrip), rings_(rings), home_(home) {
+  setTag(slot);
   setPosition(home);
   for (int size = 0; size < kSizes; ++size) {
     if (!rings.has(size)) continue;
     const float wait = kPopInterval * childCount();
     Sprite* ring = addChildAt(makeRing(size, rings.colors[size]), kGrip.centre());
+    ring->setTag(trayRingTag(size, rings.colors[size]));
     ring->setScale(0);
     ring->run(sequence(delay(wait), popIn(0.2f)));
   }

@@ -18,6 +18,9 @@ inline constexpr std::array<Color, 8> kPalette{{{255, 149, 21},
 
 Sprite* makeRing(int size, int color);
 
+// A ring of a tray piece is tagged so that its tag divided by 10 is its size, counted from 1.
+constexpr int trayRingTag(int size, int color) { return 10 * (size + 1) + color; }
+
 // Grows a node from nothing, with a wobble.
 Action popIn(float growSeconds);
 
@@ -25,7 +28,8 @@ class RingPiece : public Widget {
  public:
   static constexpr Vec2 kAboveFinger{0, 100};  // so that the hand does not hide it
 
-  RingPiece(const Block& rings, Vec2 home);
+  // Tagged with its place in the tray.
+  RingPiece(const Block& rings, int slot, Vec2 home);
 
   const Block& rings() const { return rings_; }
 

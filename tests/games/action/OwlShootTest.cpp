@@ -159,6 +159,21 @@ TEST_F(OwlShootTest, ArrowKeysNudgeTheCrosshairAndLeaveItStillEvenIfHeldAtTheSta
   EXPECT_EQ(stage().input().tiltRange(), 1);
 }
 
+TEST_F(OwlShootTest, LevelReadingsLeaveNoBaseAndTheFirstTiltedOneBecomesIt) {
+  open();
+  tilt({});
+  tap(kTrigger);
+  seconds(0.5f);
+  const Vec2 start = crosshair->position();
+  tilt({0.05f, 0.3f});
+  steps(5);
+  EXPECT_FLOAT_EQ(crosshair->y(), start.y) << "up and down counts from the tilted reading";
+  EXPECT_NEAR(crosshair->x() - start.x, 5 * 8, 0.01) << "across counts from level";
+  tilt({0.05f, 0.2f});
+  steps(1);
+  EXPECT_NEAR(crosshair->y() - start.y, -16, 0.01);
+}
+
 TEST_F(OwlShootTest, APlayerWithArrowKeysAndHumanReactionsGetsFar) {
   constexpr int kLag = 12;  // steps from eye to finger
   open();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "games/board/rings/RingLayer.h"
 #include "tests/support/GameTest.h"
 
@@ -136,6 +138,33 @@ TEST_F(RingsTest, ARunGoesOnAfterAContinueAndEndsWithItsScoreSaved) {
   expectResult();
   seconds(3);
   review("rings-end");
+}
+
+// The tag of a tray ring divided by 10 is its size, and the rest its colour.
+TEST_F(RingsTest, TrayPiecesAreTaggedByTheirSlotAndTheirRingsBySizeAndColour) {
+  begin("Rings");
+  for (int turn = 0; turn < 7 && !runHasEnded(); ++turn) {
+    std::set<int> slots;
+    for (RingPiece* piece : tray()) {
+      slots.insert(piece->tag());
+      EXPECT_EQ(piece->position().x, cellCentre(cellAt(piece->tag(), 0)).x);
+      std::vector<int> tags;
+      for (Node* ring : piece->children()) {
+        const std::string picture = ring->content().picture;  // rings_1_<size>.png
+        const int size = picture[picture.find("rings_1_") + 8] - '0';
+        const int color = std::ranges::find(kPalette, ring->color()) - kPalette.begin();
+        EXPECT_EQ(ring->tag(), 10 * size + color) << picture;
+        tags.push_back(ring->tag());
+      }
+      std::vector<int> expected;
+      for (int size = 0; size < kSizes; ++size) {
+        if (piece->rings().has(size)) expected.push_back(10 * (size + 1) + piece->rings().colors[size]);
+      }
+      EXPECT_EQ(tags, expected);
+    }
+    EXPECT_EQ(slots.size(), tray().size());
+    playAPiece(1);
+  }
 }
 
 TEST_F(RingsTest, APieceDroppedBeyondTheBoardsMarginGoesHome) {

@@ -69,16 +69,16 @@ TEST_F(HandsTest, RealFingersTakeTheLowestFreeNumberAndTheBarsTakeNoPress) {
   EXPECT_THAT(touches, ElementsAre("down 0 1,1", "down 1 2,2", "up 0 1,1", "down 0 3,3"));
 }
 
-TEST_F(HandsTest, ArrowKeysTiltGraduallyAndLevelOutExactly) {
+TEST_F(HandsTest, ArrowKeysTiltGraduallyAndComeBackToTheHandAtRest) {
   const auto holdFor = [this](int steps, Vec2 direction) {
     while (--steps > 0) hands.leanTowards(direction);
     return hands.leanTowards(direction);
   };
   EXPECT_LT(holdFor(3, {1, 0}).x, 0.05f);
   EXPECT_FLOAT_EQ(holdFor(15, {1, 0}).x, 0.4f);
-  EXPECT_EQ(holdFor(60, {1, -1}), Vec2(0.4, -0.4));
+  EXPECT_EQ(holdFor(60, {1, -1}), Vec2(0.4, -0.4) + Hands::kAtRest);
   EXPECT_LT(holdFor(8, {-1, 0}).x, 0);
-  EXPECT_EQ(holdFor(12, {}), Vec2());
+  EXPECT_EQ(holdFor(12, {}), Hands::kAtRest);
 }
 
 using InterludeTest = StageTest;

@@ -31,6 +31,18 @@ refuses "no assets" "$scratch/marblevane"
 open_display
 refuses "no OpenGL" env LIBGL_DRIVERS_PATH=/absent "$build/marblevane"
 
+# Without a sound device the game's own line is all that is said about it; with one, nothing is.
+: >"$scratch/absent.conf"
+echo 'pcm.!default { type null }' >"$scratch/present.conf"
+for device in absent present; do
+  launch env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$scratch/$device.conf" "$build/marblevane"
+  eventually grep -q ^notification "$log"
+  leave
+  said=$(grep -v ^notification "$log" || true)
+  silent="there is no sound device, so the game is silent"
+  [ "$said" = "$([ $device = absent ] && echo "$silent")" ] || fail "the sound device is $device"
+done
+
 launch env LC_ALL= LC_MESSAGES=zh_CN.UTF-8 PATH="$scratch/bin:$PATH" "$build/window_probe"
 expect "running in zh"
 eval "$(xdotool getwindowgeometry --shell "$window")"

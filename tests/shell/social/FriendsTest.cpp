@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/base/Format.h"
@@ -17,6 +19,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::StartsWith;
+
+std::vector<std::string> textsOf(Node* root) {
+  std::vector<std::string> texts;
+  for (Node* node : subtreeOf(root)) {
+    if (!node->content().text.empty()) texts.push_back(node->content().text);
+  }
+  return texts;
+}
 
 class FriendsTest : public PlayShellTest {
  protected:
@@ -50,13 +60,6 @@ class FriendsTest : public PlayShellTest {
     press(findText(TextId::Ok));
   }
 
-  static std::vector<std::string> textsOf(Node* root) {
-    std::vector<std::string> texts;
-    for (Node* node : subtreeOf(root)) {
-      if (!node->content().text.empty()) texts.push_back(node->content().text);
-    }
-    return texts;
-  }
   std::vector<std::string> row(int index) { return textsOf(find<TableView>()->cell(index)); }
   std::vector<std::string> ownStrip() {
     std::vector<std::string> texts;
@@ -122,6 +125,101 @@ TEST_F(FriendsTest, ALoginIsAskedForOnceAndMayBeRetriedAfterEitherFailure) {
   EXPECT_EQ(hostCalls().back(), "removeLoading");
   handOverToken("too late");
   EXPECT_FALSE(social().isLoggedIn());
+}
+
+// Friends kept from an earlier login, so that the rankings open with no network.
+class StoredFriendsTest : public PlayShellTest, private TableViewDelegateEx {
+ protected:
+  static constexpr int kFriends = 12;
+
+  StoredFriendsTest() {
+    options.store = {{"FB_ME", "1000001|Ada"}, {"FB_F_NUM", std::to_string(kFriends)}};
+    for (int i = 0; i < kFriends; ++i) {
+      options.store.emplace_back(format("FB_F_%d", i),
+                                 format("%s*%d*1*0|%d|Friend %d", kKey, 10 * (i + 1), 42 + i, i));
+    }
+    launch();
+    seconds(0.5f);
+    tap({5, 5});  // beside the daily gift
+    seconds(0.5f);
+  }
+
+  void noteRowsInView() {
+    for (TableCell* cell : table->cells()) {
+      if (cell->index() >= 0) seen.insert(cell->index());
+    }
+  }
+  bool wholeInView(int row) {
+    const Rect view = table->worldBox();
+    const Rect box = table->cell(row)->worldBox();
+    return box.bottom() >= view.bottom() - 0.5f && box.top() <= view.top() + 0.5f;
+  }
+  // A finger that goes up shows the rows further down.
+  void flick(float up) {
+    const Vec2 from = table->worldBox().centre() - Vec2(0, up / 2);
+    drag(from, from + Vec2(0, up));
+    seconds(1.5f);
+    noteRowsInView();
+  }
+
+  // Every row can be brought into view and back, and only a finger that stays put presses a row.
+  void scrollThroughEveryRow() {
+    table = find<TableViewEx>();
+    ASSERT_TRUE(table);
+    table->exDelegate = this;
+    const int rowCount = kFriends + 1;
+    noteRowsInView();
+    ASSERT_LT(seen.size(), rowCount);
+
+    tap(table->cell(1));
+    EXPECT_THAT(std::exchange(reports, {}), ElementsAre("on", "off", "press 1"));
+
+    const Vec2 start = table->offset();
+    ASSERT_TRUE(flickUntilInView(300, rowCount - 1));
+    EXPECT_NE(table->offset(), start);
+    EXPECT_EQ(seen.size(), rowCount);
+    EXPECT_THAT(textsOf(table->cell(rowCount - 1)), Contains(std::to_string(rowCount)));
+
+    tap(table->cell(rowCount - 2));
+    EXPECT_THAT(std::exchange(reports, {}), ElementsAre("on", "off", format("press %d", rowCount - 2)));
+    EXPECT_TRUE(flickUntilInView(-300, 0));
+  }
+  // With no press reported on the way.
+  bool flickUntilInView(float up, int row) {
+    for (int flicks = 0; flicks < 10; ++flicks) {
+      if (table->cell(row) && wholeInView(row)) return true;
+      flick(up);
+      EXPECT_THAT(std::exchange(reports, {}), ElementsAre("on", "off"));
+    }
+    return false;
+  }
+
+  TableViewEx* table = nullptr;
+  std::set<int> seen;  // rows that have been in view
+  std::vector<std::string> reports;
+
+ private:
+  void tableCellHighlightEx(TableViewEx&, TableCell&) override { reports.push_back("on"); }
+  void tableCellUnhighlightEx(TableViewEx&, TableCell&) override { reports.push_back("off"); }
+  void tableCellTouchedEx(TableViewEx&, TableCell& cell, Vec2) override {
+    reports.push_back(format("press %d", cell.index()));
+  }
+};
+
+TEST_F(StoredFriendsTest, TheTotalRankingScrollsThroughEveryFriend) {
+  tap(find<Layout>()->part(home_tag::kFriends));
+  seconds(0.5f);
+  ASSERT_TRUE(find<FBBuddyLayer>());
+  scrollThroughEveryRow();
+}
+
+TEST_F(StoredFriendsTest, TheRankingOfAGameScrollsThroughEveryFriend) {
+  play().finish(0, GameOverLayer::GV_STATE::Fail);
+  seconds(2.5f);
+  tap(findText(TextId::Ranking));
+  seconds(0.5f);
+  ASSERT_TRUE(find<FBRankLayer>());
+  scrollThroughEveryRow();
 }
 
 TEST_F(FriendsTest, TheResultScreenRanksItsGameAndSharesTheScaledBest) {
