@@ -103,6 +103,11 @@ void FakeServer::addFriend(const std::string& userId, const std::string& name, c
   if (!games.empty()) setRecord(userId, "0---" + games);
 }
 
+void FakeServer::forgetFriends() {
+  friends_.clear();
+  answer(kFriendsPath, 200, listJson("data", friends_));
+}
+
 void FakeServer::addMail(int id, int coin, const std::string& title, const std::string& content) {
   mails_.push_back(format(R"({"id": "%d", "coin": "%d", "title_txt_en": "%s", "title_txt_cn": "中%s",)"
                           R"( "content_txt_en": "%s", "content_txt_cn": "中%s"})",

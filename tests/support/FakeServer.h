@@ -40,6 +40,8 @@ class FakeServer {
   void setRecord(const std::string& userId, const std::string& record);
   // `games` is the last section of a saved record; with none the friend has no record.
   void addFriend(const std::string& userId, const std::string& name, const std::string& games = {});
+  // The friends list is empty again; the records of those who were on it stay.
+  void forgetFriends();
   void addMail(int id, int coin, const std::string& title, const std::string& content);
 
   void answer(const std::string& path, int status, std::string body = {});
