@@ -1,5 +1,6 @@
 #!/bin/bash
-# Fuzzes the readers of the saved record, the configuration, the servers' replies and pictures.
+# Fuzzes the readers of the saved record, the configuration, the servers' replies (the player's own copy
+# among them), the identity and friends that the store keeps, and pictures.
 # Usage: scripts/fuzz.sh [seconds for each]. Findings land in build/fuzz; add them to tests/fuzz/seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
