@@ -88,6 +88,7 @@ void Store::save() {
     writes_ += std::ssize(unsaved_);
     unsaved_.clear();
     failing_ = false;
+    if (saveObserver_) saveObserver_();
   } else if (!std::exchange(failing_, true)) {
     logLine(*failure);
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ class Store : public Singleton<Store> {
   std::vector<std::string> keysStartingWith(std::string_view prefix) const;
   // How many keys have been written to the file, or removed from it, since it was opened.
   std::int64_t writes() const { return writes_; }
+  // For tests that end the process between two saves: runs after each save that reached the file.
+  void setSaveObserver(std::function<void()> observer) { saveObserver_ = std::move(observer); }
 
   // A write that changes nothing costs nothing.
   void setText(std::string_view key, std::string_view value);
@@ -64,6 +67,7 @@ class Store : public Singleton<Store> {
   int batches_ = 0;
   std::int64_t writes_ = 0;
   bool failing_ = false;  // a failure is logged once, until a save succeeds again
+  std::function<void()> saveObserver_;
   std::unique_ptr<StoreFile> file_;
 };
 

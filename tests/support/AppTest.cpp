@@ -64,7 +64,10 @@ Scene& AppTest::scene() {
 }
 
 void AppTest::steps(int count) {
-  for (int i = 0; i < count; ++i) harness().step();
+  for (int i = 0; i < count; ++i) {
+    harness().step();
+    if (afterEachStep) afterEachStep();
+  }
 }
 
 void AppTest::seconds(float time) { steps(toSteps(time)); }

@@ -115,6 +115,9 @@ class AppTest : public testing::Test {
   void shot(const std::string& pngFile);
 
   LaunchOptions options;  // set them before anything else
+  // Runs after each step taken here. FakeServer's waits step the stage by themselves, as many times as the
+  // network needs, and are not among them.
+  std::function<void()> afterEachStep;
 
  private:
   Harness& harness();
