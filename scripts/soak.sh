@@ -1,8 +1,10 @@
 #!/bin/bash
 # The long form of the hardest tests, under the sanitizers: half an hour of random play in every game (ten
-# minutes on each screen), 200 kills in mid-play, and ten minutes of each fuzzer.
+# minutes on each screen), ten minutes against servers of the tests' own, 200 kills in mid-play and a kill
+# after every step of every reward, and ten minutes of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-MV_SOAK_SECONDS=600 MV_SOAK_KILLS=200 ./test.sh --sanitize --timeout 3600 -R 'TakesRandomPlay|Hardship'
+MV_SOAK_SECONDS=600 MV_SOAK_KILLS=200 MV_SOAK_EVERY_STEP=1 ./test.sh --sanitize --timeout 3600 \
+  -R 'TakesRandomPlay|Hardship|ServerSoak|RewardKill'
 scripts/fuzz.sh 600
