@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/config/DataConfig.h"
@@ -122,16 +123,21 @@ class RewardKillTest : public PlayShellTest, public testing::WithParamInterface<
 
   // A profile that has been to the home screen today and left the daily gift there.
   void visitToday() { launch(); }
-  void visitTodayWith(int watermelons) {
+  // The price is asked for once the program runs, whose configuration holds it.
+  void visitTodayWith(const std::function<int()>& watermelons) {
     visitToday();
-    gameData().addWatermelons(watermelons);
+    gameData().addWatermelons(watermelons());
   }
   void visitTodayWithThePriceOfTheLockedGame() {
-    visitTodayWith(config().getGameModeDataByKey(kLockedGame)->unlockCost);
+    visitTodayWith([] { return config().getGameModeDataByKey(kLockedGame)->unlockCost; });
     EXPECT_TRUE(gameData().isGameLocked(kLockedGame));
   }
-  void visitTodayWithThePriceOfTheCoast() { visitTodayWith(config().themes()[kCoast].price); }
-  void visitTodayWithThePriceOfAContinue() { visitTodayWith(2 * kContinuePrice); }
+  void visitTodayWithThePriceOfTheCoast() {
+    visitTodayWith([] { return config().themes()[kCoast].price; });
+  }
+  void visitTodayWithThePriceOfAContinue() {
+    visitTodayWith([] { return 2 * kContinuePrice; });
+  }
   void startAfresh() {}
 
   void claimTheDailyGift() {
