@@ -34,10 +34,16 @@ struct Vec2 {
 
   constexpr float dot(Vec2 other) const { return x * other.x + y * other.y; }
   constexpr float cross(Vec2 other) const { return x * other.y - y * other.x; }
+  bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
   float length() const { return std::sqrt(dot(*this)); }
   float distanceTo(Vec2 other) const { return (other - *this).length(); }
-  // Length 1; the zero vector stays as it is.
-  Vec2 normalized() const { return length() > 0 ? *this / length() : *this; }
+  // Length 1 in the same direction, measured without overflow however long or short the vector is. One that
+  // has no direction, being zero or not finite, gives `fallback` instead.
+  Vec2 normalized(Vec2 fallback = Vec2(0, 0)) const {
+    if (!isFinite() || *this == Vec2()) return fallback;
+    const Vec2 shrunk = *this / std::max(std::abs(x), std::abs(y));
+    return shrunk / shrunk.length();
+  }
 
   // These three count radians counter-clockwise, unlike a node's rotation.
   float angle() const { return std::atan2(y, x); }

@@ -1,11 +1,21 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
 
 namespace mv {
 namespace {
+
+// A device may report any number at all. A point that is no number is dropped; any other is kept within a
+// window's size of the window, near enough for a game to react to and far from anything absurd.
+std::optional<Vec2> withinReach(Vec2 point) {
+  if (!point.isFinite()) return {};
+  const Size window = windowSize();
+  return Vec2{std::clamp(point.x, -window.width, 2 * window.width),
+              std::clamp(point.y, -window.height, 2 * window.height)};
+}
 
 bool isRelease(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 
@@ -21,6 +31,12 @@ const auto& laterHandler(const Handlers& handlers, TouchPhase phase) {
 
 void Input::queueTouch(TouchPhase phase, int finger, Vec2 position) {
   queued_.push_back({phase, finger, position});
+}
+
+void Input::setTilt(Vec2 tilt) {
+  if (!tilt.isFinite()) return;
+  tilt_ = {std::clamp(tilt.x, -kStrongestTilt, kStrongestTilt),
+           std::clamp(tilt.y, -kStrongestTilt, kStrongestTilt)};
 }
 
 void Input::deliver(Node* scene) {
@@ -46,16 +62,20 @@ void Input::deliverTogether(std::span<const Event> events, Node* scene) {
   const TouchPhase phase = events.front().phase;
   std::vector<Finger> fingers;
   for (const Event& event : events) {
+    const std::optional<Vec2> position = withinReach(event.position);
     if (phase == TouchPhase::Began) {
-      if (isDown(event.finger)) continue;
+      // Without a place to begin, the finger is never down, and so all that it does afterwards is lost.
+      if (isDown(event.finger) || !position) continue;
       Finger& finger = down_[event.finger];
-      finger.touch = {event.finger, event.position, event.position, event.position};
+      finger.touch = {event.finger, *position, *position, *position};
       begin(finger, *scene);
       fingers.push_back(finger);
     } else if (const auto found = down_.find(event.finger); found != down_.end()) {
+      // A finger that moves to nowhere stays; one that is lifted there ends where it last was.
+      if (phase == TouchPhase::Moved && !position) continue;
       Touch& touch = found->second.touch;
       touch.previous = touch.position;
-      if (phase != TouchPhase::Cancelled) touch.position = event.position;
+      if (phase != TouchPhase::Cancelled && position) touch.position = *position;
       fingers.push_back(found->second);
       for (Single* owner : found->second.owners) {
         const auto& handler = laterHandler(owner->handlers, phase);

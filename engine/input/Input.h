@@ -12,7 +12,9 @@ class Input {
  public:
   // A cancelled touch needs no position: it ends where it last was.
   void queueTouch(TouchPhase phase, int finger, Vec2 position = {});
-  void setTilt(Vec2 tilt) { tilt_ = tilt; }  // as the device reads it: a level device reads (0, 0)
+  // As the device reads it, so a level device reads (0, 0); but a reading that is no number is ignored, and
+  // one beyond what a hand can do is cut down to it.
+  void setTilt(Vec2 tilt);
   void addTiltListener(Listener<TiltListener>& listener) { tiltListeners_.push_back(&listener); }
   // How far the game has use for a tilt, in g, for keys that stand in for a sensor. The range ends with the
   // last tilt listener, and without one it is 0, so that a game's first reading is level.
@@ -26,6 +28,7 @@ class Input {
 
  private:
   static constexpr float kWholeTiltRange = 1;
+  static constexpr float kStrongestTilt = 2;  // in g, on either axis
 
   using Single = Listener<TouchListener>;
   using Multi = Listener<MultiTouchListener>;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/base/Log.h"
 #include "engine/physics/ContactBook.h"
 #include "engine/physics/SimulatedBody.h"
 
@@ -61,6 +62,7 @@ Vec2 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
+  if (!gravity.isFinite()) return reportProblem("the physics world was given a gravity that is no number");
   cpSpaceSetGravity(state_->space.get(), cpv(gravity.x, gravity.y));
 }
 

@@ -2,6 +2,8 @@
 
 #include <chipmunk/chipmunk_unsafe.h>
 
+#include "engine/base/Log.h"
+
 namespace mv {
 namespace {
 
@@ -16,6 +18,13 @@ Vec2 scaleOf(const Transform& toWorld) {
   const float mirror = toWorld.xAxis.cross(toWorld.yAxis) < 0 ? -1 : 1;
   return {std::max(toWorld.xAxis.length(), kSmallestScale),
           std::max(toWorld.yAxis.length(), kSmallestScale) * mirror};
+}
+
+// The library stops the whole process at a figure that is no number. Such a figure is a game's fault, so it
+// is reported, and the library goes on with what it had.
+bool isSound(bool finite, const char* what) {
+  if (!finite) reportProblem(std::string("a body was given a ") + what + " that is no number");
+  return finite;
 }
 
 }  // namespace
@@ -115,12 +124,14 @@ void SimulatedBody::followNode() {
   const bool retyped = type != cpBodyGetType(handle_);
   if (retyped) cpBodySetType(handle_, type);
   const Vec2 scale = scaleOf(body_->node()->toWorld());
+  const Pose pose = poseOfNode();
+  if (!isSound(scale.isFinite() && pose.centre.isFinite() && std::isfinite(pose.angle), "place")) return;
   const bool resized = scale.distanceTo(scale_) > kScaleNoise;
   if (resized) rescale(scale);
   if (body_->dynamic && (retyped || resized)) weigh();
 
   // Only what the game changed is carried over: the library's own figures are the more precise.
-  if (const Pose pose = poseOfNode(); pose != pose_) {
+  if (pose != pose_) {
     pose_ = pose;
     cpBodySetAngle(handle_, pose.angle);
     cpBodySetPosition(handle_, scaled(pose.centre));
@@ -128,6 +139,13 @@ void SimulatedBody::followNode() {
   position_ = cpBodyGetPosition(handle_);
   angle_ = cpBodyGetAngle(handle_);
   if (!body_->dynamic) return;
+  if (!isSound(body_->velocity.isFinite(), "velocity")) {
+    const cpVect velocity = cpBodyGetVelocity(handle_);
+    body_->velocity = {velocity.x, velocity.y};
+  }
+  if (!isSound(std::isfinite(body_->angularVelocity), "spin")) {
+    body_->angularVelocity = static_cast<float>(cpBodyGetAngularVelocity(handle_));
+  }
   velocity_ = body_->velocity;
   angularVelocity_ = body_->angularVelocity;
   cpBodySetVelocity(handle_, scaled(velocity_));
@@ -137,7 +155,9 @@ void SimulatedBody::followNode() {
 void SimulatedBody::accelerate(cpBody* handle, cpVect gravity, cpFloat, cpFloat dt) {
   if (cpBodyGetType(handle) != CP_BODY_TYPE_DYNAMIC) return;
   Body& body = *static_cast<Body*>(cpBodyGetUserData(handle));
-  const cpVect pull = scaled(std::exchange(body.force, {})) * (1 / cpBodyGetMass(handle));
+  const Vec2 force = std::exchange(body.force, {});
+  const cpVect pull =
+      isSound(force.isFinite(), "force") ? scaled(force) * (1 / cpBodyGetMass(handle)) : cpvzero;
   const cpVect acceleration = pull + (body.feelsGravity ? gravity : cpvzero);
   const auto kept = [dt](float damping) { return cpfclamp01(1 - dt * damping); };
   cpBodySetVelocity(handle, cpBodyGetVelocity(handle) * kept(body.linearDamping) + acceleration * dt);

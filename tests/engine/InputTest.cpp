@@ -1,5 +1,9 @@
 #include "engine/input/Input.h"
 
+#include <limits>
+
+#include "engine/base/Format.h"
+
 #include "tests/support/StageTest.h"
 
 namespace mv {
@@ -78,6 +82,50 @@ TEST_F(InputTest, AFingerLiftedUnderThePauseWindowIsReleasedWhenPlayGoesOn) {
   game->resume(PausedBy::PauseWindow);
   steps(2);
   EXPECT_THAT(heard, ElementsAre("game asked", "game ended"));
+}
+
+// A device may send anything; games must see only what a finger could do.
+TEST_F(InputTest, APointThatIsNoNumberIsDroppedAndAFarOneIsBroughtWithinAWindowOfTheWindow) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const auto note = [this](const char* what) {
+    return [this, what](const Touch& touch) {
+      heard.push_back(format("%d %s %g,%g", touch.finger, what, touch.position.x, touch.position.y));
+    };
+  };
+  scene().listen({[=](const Touch& touch) { return note("began")(touch), true; }, note("moved"),
+                  note("ended"), note("cancelled"), false});
+
+  // With no place to begin, the finger never comes down, and nothing that it does later counts.
+  touch(TouchPhase::Began, {kNaN, 5});
+  touch(TouchPhase::Moved, {1, 1});
+  touch(TouchPhase::Ended, {1, 1});
+  EXPECT_THAT(heard, testing::IsEmpty());
+  tap({10, 10});
+
+  // A finger that is down moves only to real places, and is lifted even where there is none.
+  touch(TouchPhase::Began, {-1e30f, std::numeric_limits<float>::max()}, 1);
+  touch(TouchPhase::Moved, {kInfinity, 0}, 1);
+  touch(TouchPhase::Moved, {5000, -5000}, 1);
+  touch(TouchPhase::Ended, {kNaN, -kInfinity}, 1);
+  EXPECT_FALSE(stage().input().isDown(1));
+  touch(TouchPhase::Began, {20, 20}, 2);
+  touch(TouchPhase::Cancelled, {kNaN, kNaN}, 2);
+  EXPECT_FALSE(stage().input().isDown(2));
+
+  EXPECT_THAT(heard, ElementsAre("0 began 10,10", "0 ended 10,10", "1 began -640,2272", "1 moved 1280,-1136",
+                                 "1 ended 1280,-1136", "2 began 20,20", "2 cancelled 20,20"));
+}
+
+TEST_F(InputTest, ATiltThatIsNoNumberIsIgnoredAndAnAbsurdOneIsCutDown) {
+  std::vector<Vec2> tilts;
+  scene().listenToTilt([&](Vec2 tilt) { tilts.push_back(tilt); });
+  for (Vec2 tilt : {Vec2{0.5f, -0.25f}, Vec2{std::numeric_limits<float>::quiet_NaN(), 0},
+                    Vec2{0, -std::numeric_limits<float>::infinity()}, Vec2{1e30f, -3}}) {
+    stage().input().setTilt(tilt);
+    steps(1);
+  }
+  EXPECT_THAT(tilts, ElementsAre(Vec2{0.5f, -0.25f}, Vec2{0.5f, -0.25f}, Vec2{0.5f, -0.25f}, Vec2{2, -2}));
 }
 
 }  // namespace

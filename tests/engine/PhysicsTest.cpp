@@ -1,6 +1,9 @@
 #include "engine/physics/PhysicsScene.h"
 
+#include <limits>
 #include <numbers>
+
+#include "engine/base/Log.h"
 #include "tests/support/StageTest.h"
 
 namespace mv {
@@ -150,6 +153,36 @@ TEST_F(PhysicsTest, ABodyMayIgnoreGravityAndSpinsNoFasterThanItsLimit) {
   seconds(1);
   EXPECT_EQ(floating->node()->position(), Vec2());
   EXPECT_NEAR(floating->node()->rotation() - turned, -2 * 180 / std::numbers::pi, 1) << "clockwise";
+}
+
+// The library would end the process at any of these.
+TEST_F(PhysicsTest, AFigureThatIsNoNumberIsReportedAndTheBodyGoesOnWithWhatItHad) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  Body* ball = place(Shape::circle(20), {});
+  ball->feelsGravity = false;
+  ball->velocity = {60, 0};
+  steps(1);
+  ball->velocity = {kNaN, 0};
+  ball->angularVelocity = kInfinity;
+  ball->force = {0, -kInfinity};
+  worldOf(*ball->node()).setGravity({kNaN, kNaN});
+  steps(1);
+  EXPECT_NEAR(ball->velocity.x, 60, 0.01);
+  EXPECT_EQ(ball->velocity.y, 0);
+  EXPECT_EQ(ball->angularVelocity, 0);
+  EXPECT_EQ(worldOf(*ball->node()).gravity(), Vec2(0, -4000));
+  ball->node()->setPosition({kNaN, 0});
+  steps(1);
+  EXPECT_THAT(takeProblems(),
+              testing::UnorderedElementsAre("a body was given a velocity that is no number",
+                                            "a body was given a spin that is no number",
+                                            "a body was given a force that is no number",
+                                            "a body was given a place that is no number",
+                                            "the physics world was given a gravity that is no number"));
+  ball->node()->setPosition({100, 0});
+  seconds(1);
+  EXPECT_NEAR(ball->node()->x(), 160, 2);
 }
 
 using ManualPhysicsTest = StageTest;

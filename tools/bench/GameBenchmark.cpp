@@ -143,7 +143,7 @@ Figures visit(Rig& rig, const std::string& key) {
     rig.drawFrame();
   });
   openGame(harness, key);
-  RandomPlayer player(1);
+  RandomPlayer player(1, RandomPlayer::Reach::AsAPerson);
   for (int step = 0; step < kStepsPerGame; ++step) {
     player.act();
     figures.steps.push_back(millisOf([&] { harness.step(); }));

@@ -1,5 +1,7 @@
 #include "tools/drive/RandomPlayer.h"
 
+#include <limits>
+
 #include "engine/input/Input.h"
 #include "tools/drive/SceneSearch.h"
 
@@ -26,7 +28,9 @@ void RandomPlayer::act() {
       drag(index);
     }
   }
-  if (between(1, 20) == 1) stage().input().setTilt(Vec2{between(-40, 40), between(-40, 40)} / 100);
+  if (between(1, 20) == 1) {
+    stage().input().setTilt(oneIn(10) ? beyondReason() : Vec2{between(-40, 40), between(-40, 40)} / 100);
+  }
 }
 
 void RandomPlayer::liftFingers() {
@@ -42,7 +46,7 @@ void RandomPlayer::press(int index) {
   finger.down = true;
   finger.stepsLeft = isTap ? between(1, 4) : between(6, 40);
   finger.velocity = isDrag ? Vec2{between(-25, 25), between(-25, 35)} : Vec2();
-  finger.position = between(0, 1) ? anywhere() : onSomething();
+  finger.position = oneIn(8) ? beyondReason() : between(0, 1) ? anywhere() : onSomething();
   stage().input().queueTouch(TouchPhase::Began, index, finger.position);
 }
 
@@ -58,19 +62,44 @@ Vec2 RandomPlayer::onSomething() {
       continue;
     if (const Vec2 centre = node->worldBox().centre(); centre == withinReach(centre))
       targets.push_back(centre);
+    // Where a game measures from a node to the finger, this is no way at all.
+    if (const Vec2 place = node->worldPosition(); wild_ && place == withinReach(place))
+      targets.push_back(place);
   }
   return targets.empty() ? anywhere() : targets[between(0, static_cast<int>(targets.size()) - 1)];
 }
 
 void RandomPlayer::drag(int index) {
   Finger& finger = fingers_[index];
-  finger.position = withinReach(finger.position + finger.velocity);
+  finger.position = oneIn(25) ? beyondReason() : withinReach(finger.position + finger.velocity);
   stage().input().queueTouch(TouchPhase::Moved, index, finger.position);
+}
+
+// Each axis on its own: where a finger could be, well off the window, or at the ends of what a float holds.
+// Off the window, it is beyond every button too.
+Vec2 RandomPlayer::beyondReason() {
+  const Vec2 reachable = anywhere();
+  return {farOff(reachable.x, windowWidth()), farOff(reachable.y, windowHeight())};
+}
+
+float RandomPlayer::farOff(float reachable, float extent) {
+  using Limits = std::numeric_limits<float>;
+  const float sign = between(0, 1) ? 1 : -1;
+  switch (between(0, 6)) {
+    case 0: return reachable;
+    case 1: return extent / 2 + sign * extent * static_cast<float>(between(1, 5));
+    case 2: return sign * 1e6f;
+    case 3: return sign * 1e30f;
+    case 4: return sign * Limits::max();
+    case 5: return sign * Limits::infinity();
+    default: return Limits::quiet_NaN();
+  }
 }
 
 void RandomPlayer::lift(int index) {
   Finger& finger = fingers_[index];
   finger.down = false;
+  if (oneIn(10)) finger.position = beyondReason();
   finger.stepsLeft = index == 0 ? between(1, 25) : between(30, 240);
   stage().input().queueTouch(between(1, 40) == 1 ? TouchPhase::Cancelled : TouchPhase::Ended, index,
                              finger.position);

@@ -36,7 +36,7 @@ struct Moment {
 // Plays up to that step, or to the end of the run, and returns the moments on the way.
 std::vector<Moment> play(Harness& harness, const std::string& key, int seed, int steps) {
   openGame(harness, key);
-  RandomPlayer player(seed);
+  RandomPlayer player(seed, RandomPlayer::Reach::AsAPerson);
   std::vector<Moment> moments;
   for (int step = 0; step < steps && !runIsOver(); ++step) {
     const int score = findInScene<GameLayer>()->score();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "games/physics/basketball/BasketballLayer.h"
 #include "games/physics/basketball/Swipe.h"
 #include "tests/support/GameTest.h"
@@ -40,6 +42,7 @@ TEST(BasketballSwipeTest, AThrowLeansHalfAsFarAsItsSwipeAndNeedsMoreThan20Up) {
   EXPECT_NEAR(toDegrees(throwDirection({-100, 100})->angle()), 112.5, 0.01);
   EXPECT_EQ(throwDirection({0, 21}), Vec2(0, 1));
   EXPECT_FALSE(throwDirection({300, 20}));
+  EXPECT_EQ(throwDirection({std::numeric_limits<float>::infinity(), 1e38f}), Vec2(0, 1));
 }
 
 TEST_F(BasketballTest, ARunGetsTwentySecondsMoreOnceAndEndsWithItsScoreSaved) {
