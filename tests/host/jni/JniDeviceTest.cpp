@@ -16,6 +16,7 @@ namespace mv {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 JavaVM* startJava() {
   std::string texts[] = {"-Djava.class.path=" MV_CLASSES, "-Dlibrary=" MV_LIBRARY, "-Duser.language=zh",
@@ -33,6 +34,20 @@ JavaVM& machine() {
   static JavaVM* started = startJava();
   return *started;
 }
+
+// A library loaded as a class of the app would load it. What Java reported: empty when the library loaded.
+std::string loadFromJava(const char* library) {
+  const JavaScope java(machine());
+  jclass libraries = java->FindClass("com/marblevane/Libraries");
+  jmethodID load = java->GetStaticMethodID(libraries, "load", "(Ljava/lang/String;)Ljava/lang/String;");
+  jobject reported = java->CallStaticObjectMethod(libraries, load, toJavaString(*java, library));
+  EXPECT_FALSE(java.caught());
+  return fromJavaString(*java, reported);
+}
+
+const char* const kAllNews[] = {
+    "video_over:",        "video_cancel:",  "android_ads_url:link", "android_ads_img:ad.png",
+    "FB_TOKEN_GOT:token", "FB_TOKEN_FAIL:", "FB_TOKEN_FAIL:",       "android_back:"};
 
 class Ear : public QMEvent {
  public:
@@ -53,6 +68,7 @@ class JniDeviceTest : public testing::Test {
   JniDeviceTest() {
     files().setFolders(assetsBesideProgram(), testing::TempDir());
     takeCalls();
+    BridgeAd::listenToDevice();
   }
   ~JniDeviceTest() override { shutDown(); }
 
@@ -64,7 +80,6 @@ class JniDeviceTest : public testing::Test {
   }
 
   std::vector<std::string> eventsRaisedBy(const char* method) {
-    BridgeAd::listenToDevice();
     Ear* ear = make<Ear>();
     stage().showScene(Scene::holding(ear));
     java->CallStaticVoidMethod(bridge, java->GetStaticMethodID(bridge, method, "()V"));
@@ -72,6 +87,13 @@ class JniDeviceTest : public testing::Test {
     EXPECT_THAT(ear->heard, ElementsAre());
     eventHub().update();
     return ear->heard;
+  }
+
+  // Java hears the program, and the listener of the program hears Java.
+  void expectHeardBothWays() {
+    EXPECT_THAT(eventsRaisedBy("sendAllNews"), ElementsAreArray(kAllNews));
+    BridgeAd::gotoMore();
+    EXPECT_EQ(takeCalls(), "gotoMore; ");
   }
 
   JavaScope java{machine()};
@@ -116,13 +138,20 @@ TEST_F(JniDeviceTest, AMethodThatIsMissingOrThrowsDoesNothing) {
 }
 
 TEST_F(JniDeviceTest, CallbacksFromAJavaThreadBecomeEventsOnTheMainThread) {
-  EXPECT_THAT(eventsRaisedBy("sendAllNews"),
-              ElementsAre("video_over:", "video_cancel:", "android_ads_url:link", "android_ads_img:ad.png",
-                          "FB_TOKEN_GOT:token", "FB_TOKEN_FAIL:", "FB_TOKEN_FAIL:", "android_back:"));
+  EXPECT_THAT(eventsRaisedBy("sendAllNews"), ElementsAreArray(kAllNews));
 }
 
 TEST_F(JniDeviceTest, NoCallbackIsLostAmongSeveralThreads) {
   EXPECT_EQ(eventsRaisedBy("finishAThousandVideos").size(), 1000u);
+}
+
+// The Java machine runs the layer's JNI_OnLoad again for a library that needs the layer and has no
+// JNI_OnLoad of its own. The listener set at start-up still hears everything.
+TEST_F(JniDeviceTest, ALibraryLoadedLaterThatNeedsTheLayerLeavesItsCallbacksHeard) {
+  Device* const listened = &device();
+  EXPECT_EQ(loadFromJava(MV_DEPENDENT), "");
+  EXPECT_EQ(&device(), listened);
+  expectHeardBothWays();
 }
 
 }  // namespace
