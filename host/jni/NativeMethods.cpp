@@ -3,6 +3,7 @@
 // The Java machine runs `JNI_OnLoad` again whenever it loads a library that needs this one and has no
 // `JNI_OnLoad` of its own. Every such load finds the device that the first one made, so the program's
 // listener keeps hearing Java.
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -52,6 +53,27 @@ void load(JNIEnv& java, jclass bridge) {
   bind(java, bridge, "OnFacebookToken", "(Ljava/lang/String;)V", onFacebookToken);
 }
 
+// Left pending, the error is what `System.loadLibrary` throws. It names the class, and carries why the
+// class loader could not provide it.
+void refuse(JNIEnv& java) {
+  jthrowable cause = java.ExceptionOccurred();
+  java.ExceptionClear();
+  std::string className = MV_JNI_BRIDGE_CLASS;
+  std::ranges::replace(className, '/', '.');
+  const std::string message = "libmarblevane_jni needs the class " + className +
+                              ", which the class loader that loads it cannot provide";
+  jclass type = java.FindClass("java/lang/UnsatisfiedLinkError");
+  jobject error = java.NewObject(type, java.GetMethodID(type, "<init>", "(Ljava/lang/String;)V"),
+                                 java.NewStringUTF(message.c_str()));
+  if (!error) return;  // what stopped it is pending instead
+  if (cause) {
+    java.CallObjectMethod(
+        error, java.GetMethodID(type, "initCause", "(Ljava/lang/Throwable;)Ljava/lang/Throwable;"), cause);
+    java.ExceptionClear();
+  }
+  java.Throw(static_cast<jthrowable>(error));
+}
+
 }  // namespace
 }  // namespace mv
 
@@ -59,7 +81,10 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
   JNIEnv* java = nullptr;
   if (machine->GetEnv(reinterpret_cast<void**>(&java), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
   jclass bridge = java->FindClass(MV_JNI_BRIDGE_CLASS);
-  if (!bridge) return JNI_ERR;
+  if (!bridge) {
+    mv::refuse(*java);
+    return JNI_ERR;
+  }
   mv::load(*java, bridge);
   java->DeleteLocalRef(bridge);
   return JNI_VERSION_1_6;

@@ -35,12 +35,15 @@ JavaVM& machine() {
   return *started;
 }
 
-// A library loaded as a class of the app would load it. What Java reported: empty when the library loaded.
-std::string loadFromJava(const char* library) {
+// A library loaded as a class of the app would load it: from the class path or, given a folder, by a class
+// loader that sees only the classes there. What Java reported: empty when the library loaded.
+std::string loadFromJava(const char* library, const char* classFolder = nullptr) {
   const JavaScope java(machine());
   jclass libraries = java->FindClass("com/marblevane/Libraries");
-  jmethodID load = java->GetStaticMethodID(libraries, "load", "(Ljava/lang/String;)Ljava/lang/String;");
-  jobject reported = java->CallStaticObjectMethod(libraries, load, toJavaString(*java, library));
+  jmethodID load =
+      java->GetStaticMethodID(libraries, "load", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+  jobject reported = java->CallStaticObjectMethod(libraries, load, toJavaString(*java, library),
+                                                  classFolder ? toJavaString(*java, classFolder) : nullptr);
   EXPECT_FALSE(java.caught());
   return fromJavaString(*java, reported);
 }
@@ -151,6 +154,37 @@ TEST_F(JniDeviceTest, ALibraryLoadedLaterThatNeedsTheLayerLeavesItsCallbacksHear
   Device* const listened = &device();
   EXPECT_EQ(loadFromJava(MV_DEPENDENT), "");
   EXPECT_EQ(&device(), listened);
+  expectHeardBothWays();
+}
+
+// In a process of its own: the first loads of the layer in the Java machine happen here, before the fixture
+// finds the bridge. One where the bridge class is out of reach fails and names it; the next, through the
+// library that needs the layer, makes the whole layer.
+class JniFirstLoadTest : public JniDeviceTest {
+ protected:
+  static void SetUpTestSuite() {
+    loadedBefore = dynamic_cast<JniDevice*>(&device()) != nullptr;
+    refused = loadFromJava(MV_DEPENDENT, MV_ALONE);
+    madeByTheRefusedLoad = dynamic_cast<JniDevice*>(&device()) != nullptr;
+    loaded = loadFromJava(MV_DEPENDENT);
+  }
+
+  static inline bool loadedBefore = false;
+  static inline std::string refused;
+  static inline bool madeByTheRefusedLoad = false;
+  static inline std::string loaded;
+};
+
+TEST_F(JniFirstLoadTest, AMissingBridgeClassIsNamedAndLeavesNothingHalfMade) {
+  ASSERT_FALSE(loadedBefore) << "runs only in a process of its own: --gtest_filter=JniFirstLoadTest.*";
+  EXPECT_THAT(refused,
+              testing::StartsWith("java.lang.UnsatisfiedLinkError: libmarblevane_jni needs the class "
+                                  "com.marblevane.BridgeJNI"));
+  EXPECT_THAT(refused,
+              testing::HasSubstr("caused by java.lang.NoClassDefFoundError: com/marblevane/BridgeJNI"));
+  EXPECT_FALSE(madeByTheRefusedLoad);
+
+  EXPECT_EQ(loaded, "");
   expectHeardBothWays();
 }
 
