@@ -18,9 +18,16 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
+// Without its event log: when a load fails, the Java machine unloads the library and then logs its name from
+// memory that the unloading freed, which AddressSanitizer reports.
 JavaVM* startJava() {
-  std::string texts[] = {"-Djava.class.path=" MV_CLASSES, "-Dlibrary=" MV_LIBRARY, "-Duser.language=zh",
-                         "-Xcheck:jni", "-XX:-UsePerfData"};
+  std::string texts[] = {"-Djava.class.path=" MV_CLASSES,
+                         "-Dlibrary=" MV_LIBRARY,
+                         "-Duser.language=zh",
+                         "-Xcheck:jni",
+                         "-XX:-UsePerfData",
+                         "-XX:+UnlockDiagnosticVMOptions",
+                         "-XX:-LogEvents"};
   std::vector<JavaVMOption> options;
   for (std::string& text : texts) options.push_back({text.data()});
   JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data()};
