@@ -42,8 +42,9 @@ void FBManager::onFacebookLoginFailed() {
 }
 
 void FBManager::quitFacebook() {
+  const bool progressIsTheAccounts = !isLoggingIn();
   onFacebookLoginFailed();
-  gameData().clearData();
+  if (progressIsTheAccounts) gameData().clearData();
 }
 
 void FBManager::saveMe() const { store().setText(kIdentityKey, identityText({ownId_, ownName_})); }

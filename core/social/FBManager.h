@@ -22,6 +22,9 @@ class FBManager : public Singleton<FBManager> {
   FBManager();
 
   bool isLoggedIn() const { return !ownId_.empty(); }
+  // The identity has come, but the server's copy of the progress has not yet: the progress here is still
+  // the device's own.
+  bool isLoggingIn() const { return awaitsOwnRecord_; }
   const std::string& ownId() const { return ownId_; }
   const std::string& ownName() const { return ownName_; }
   const std::map<std::string, tagFBUser>& friends() const { return friends_; }
@@ -29,7 +32,8 @@ class FBManager : public Singleton<FBManager> {
   // Ends in `events::kLoginOk` or `events::kLoginFail`. A record on the server replaces the local one.
   void onFacebookLoginOk(std::string token);
   void onFacebookLoginFailed();
-  // Logs out, and wipes the progress on this device.
+  // Logs out, and wipes the progress on this device, unless the login has not yet brought the server's
+  // copy: it then only ends, and nothing of it lands afterwards.
   void quitFacebook();
 
   // The path of the user's picture, or of the default face.

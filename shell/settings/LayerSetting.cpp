@@ -125,8 +125,13 @@ void LayerSetting::logInOrOut() {
   }
 }
 
-// Logging out wipes the progress on this device, so it waits until the server has it.
+// Logging out wipes the progress on this device, so it waits until the server has it. A login that has
+// not yet brought the server's copy has nothing to upload, and ends at once.
 void LayerSetting::uploadBeforeLogout() {
+  if (social().isLoggingIn()) {
+    social().quitFacebook();
+    return showLoginState();
+  }
   gameData().saveToServer(true);
   addChild(make<LayerLoading>(), kWindowZ, kLogoutWait)
       ->run(sequence(delay(kLongestLogoutWait), removeSelf()));

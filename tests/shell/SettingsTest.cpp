@@ -2,6 +2,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/events/QMEventHelper.h"
 #include "core/social/FBManager.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "shell/home/GameHomeScene.h"
 #include "shell/settings/LayerLoading.h"
@@ -25,6 +26,11 @@ class SettingsTest : public AppTest {
     seconds(wait);
   }
   Node* caption(TextId id) { return findText(gameData().getLocaleText(id)); }
+  void askToLogOut() {
+    tap(caption(TextId::LogOut));
+    seconds(0.5f);
+    tap(caption(TextId::Ok));
+  }
 };
 
 TEST_F(SettingsTest, ButtonsActOnlyBetweenOpeningAndClosing) {
@@ -116,9 +122,7 @@ class LogoutTest : public SettingsTest {
   }
 
   void confirmLogout() {
-    tap(caption(TextId::LogOut));
-    seconds(0.5f);
-    tap(caption(TextId::Ok));
+    askToLogOut();
     ASSERT_TRUE(waitFor<LayerLoading>(1));
   }
 
@@ -159,6 +163,39 @@ TEST_F(LogoutTest, TheWaitEndsByItselfAndALateAnswerWipesNothing) {
   eventHub().dispatchQMEvent(events::kSaveOk);
   steps(2);
   expectStillLoggedIn();
+}
+
+// Until the server's copy has come the progress here is still the device's own, so there is nothing to
+// upload first: the logout ends the login at once, and nothing of that login lands afterwards.
+TEST_F(SettingsTest, ALogoutWhileTheServersCopyIsOnItsWayEndsTheLogin) {
+  FakeServer server;
+  const std::string recordPath = FakeServer::recordPath("1234567");
+  server.setProfile("1234567", "Ada");
+  server.setRecord("1234567", "777*0*0*0*0*0*0*0*0*0*0*0*0---Stack*0*0*0");
+  server.hold(recordPath);
+  gameData().addWatermelons(70);
+  social().onFacebookLoginOk("token");
+  server.stepUntilAsked(recordPath);
+  open();
+  askToLogOut();
+  EXPECT_TRUE(waitUntil([] { return !social().isLoggedIn(); }, 1));
+  EXPECT_TRUE(caption(TextId::LogIn));
+  seconds(8);
+  server.release(recordPath);
+  server.settle();
+
+  EXPECT_FALSE(social().isLoggedIn() || store().find("FB_ME"));
+  EXPECT_EQ(gameData().watermelons(), 70);
+  EXPECT_THAT(store().text("MyData"), testing::StartsWith("70*"));
+  EXPECT_THAT(server.paths(), testing::Not(Contains(FakeServer::kFriendsPath)));
+  EXPECT_THAT(server.uploads(), testing::IsEmpty());
+  EXPECT_FALSE(find<LayerLoading>());
+
+  social().onFacebookLoginOk("token");
+  server.settle();
+  EXPECT_EQ(store().text("FB_ME"), "1234567|Ada");
+  EXPECT_EQ(gameData().watermelons(), 777);
+  EXPECT_TRUE(caption(TextId::LogOut));
 }
 
 }  // namespace

@@ -16,10 +16,18 @@ namespace mv {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
+// Without its event log: when a load fails, the Java machine unloads the library and then logs its name from
+// memory that the unloading freed, which AddressSanitizer reports.
 JavaVM* startJava() {
-  std::string texts[] = {"-Djava.class.path=" MV_CLASSES, "-Dlibrary=" MV_LIBRARY, "-Duser.language=zh",
-                         "-Xcheck:jni", "-XX:-UsePerfData"};
+  std::string texts[] = {"-Djava.class.path=" MV_CLASSES,
+                         "-Dlibrary=" MV_LIBRARY,
+                         "-Duser.language=zh",
+                         "-Xcheck:jni",
+                         "-XX:-UsePerfData",
+                         "-XX:+UnlockDiagnosticVMOptions",
+                         "-XX:-LogEvents"};
   std::vector<JavaVMOption> options;
   for (std::string& text : texts) options.push_back({text.data()});
   JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data()};
@@ -33,6 +41,23 @@ JavaVM& machine() {
   static JavaVM* started = startJava();
   return *started;
 }
+
+// A library loaded as a class of the app would load it: from the class path or, given a folder, by a class
+// loader that sees only the classes there. What Java reported: empty when the library loaded.
+std::string loadFromJava(const char* library, const char* classFolder = nullptr) {
+  const JavaScope java(machine());
+  jclass libraries = java->FindClass("com/marblevane/Libraries");
+  jmethodID load =
+      java->GetStaticMethodID(libraries, "load", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
+  jobject reported = java->CallStaticObjectMethod(libraries, load, toJavaString(*java, library),
+                                                  classFolder ? toJavaString(*java, classFolder) : nullptr);
+  EXPECT_FALSE(java.caught());
+  return fromJavaString(*java, reported);
+}
+
+const char* const kAllNews[] = {
+    "video_over:",        "video_cancel:",  "android_ads_url:link", "android_ads_img:ad.png",
+    "FB_TOKEN_GOT:token", "FB_TOKEN_FAIL:", "FB_TOKEN_FAIL:",       "android_back:"};
 
 class Ear : public QMEvent {
  public:
@@ -53,6 +78,7 @@ class JniDeviceTest : public testing::Test {
   JniDeviceTest() {
     files().setFolders(assetsBesideProgram(), testing::TempDir());
     takeCalls();
+    BridgeAd::listenToDevice();
   }
   ~JniDeviceTest() override { shutDown(); }
 
@@ -64,7 +90,6 @@ class JniDeviceTest : public testing::Test {
   }
 
   std::vector<std::string> eventsRaisedBy(const char* method) {
-    BridgeAd::listenToDevice();
     Ear* ear = make<Ear>();
     stage().showScene(Scene::holding(ear));
     java->CallStaticVoidMethod(bridge, java->GetStaticMethodID(bridge, method, "()V"));
@@ -72,6 +97,13 @@ class JniDeviceTest : public testing::Test {
     EXPECT_THAT(ear->heard, ElementsAre());
     eventHub().update();
     return ear->heard;
+  }
+
+  // Java hears the program, and the listener of the program hears Java.
+  void expectHeardBothWays() {
+    EXPECT_THAT(eventsRaisedBy("sendAllNews"), ElementsAreArray(kAllNews));
+    BridgeAd::gotoMore();
+    EXPECT_EQ(takeCalls(), "gotoMore; ");
   }
 
   JavaScope java{machine()};
@@ -116,13 +148,51 @@ TEST_F(JniDeviceTest, AMethodThatIsMissingOrThrowsDoesNothing) {
 }
 
 TEST_F(JniDeviceTest, CallbacksFromAJavaThreadBecomeEventsOnTheMainThread) {
-  EXPECT_THAT(eventsRaisedBy("sendAllNews"),
-              ElementsAre("video_over:", "video_cancel:", "android_ads_url:link", "android_ads_img:ad.png",
-                          "FB_TOKEN_GOT:token", "FB_TOKEN_FAIL:", "FB_TOKEN_FAIL:", "android_back:"));
+  EXPECT_THAT(eventsRaisedBy("sendAllNews"), ElementsAreArray(kAllNews));
 }
 
 TEST_F(JniDeviceTest, NoCallbackIsLostAmongSeveralThreads) {
   EXPECT_EQ(eventsRaisedBy("finishAThousandVideos").size(), 1000u);
+}
+
+// The Java machine runs the layer's JNI_OnLoad again for a library that needs the layer and has no
+// JNI_OnLoad of its own. The listener set at start-up still hears everything.
+TEST_F(JniDeviceTest, ALibraryLoadedLaterThatNeedsTheLayerLeavesItsCallbacksHeard) {
+  Device* const listened = &device();
+  EXPECT_EQ(loadFromJava(MV_DEPENDENT), "");
+  EXPECT_EQ(&device(), listened);
+  expectHeardBothWays();
+}
+
+// In a process of its own: the first loads of the layer in the Java machine happen here, before the fixture
+// finds the bridge. One where the bridge class is out of reach fails and names it; the next, through the
+// library that needs the layer, makes the whole layer.
+class JniFirstLoadTest : public JniDeviceTest {
+ protected:
+  static void SetUpTestSuite() {
+    loadedBefore = dynamic_cast<JniDevice*>(&device()) != nullptr;
+    refused = loadFromJava(MV_DEPENDENT, MV_ALONE);
+    madeByTheRefusedLoad = dynamic_cast<JniDevice*>(&device()) != nullptr;
+    loaded = loadFromJava(MV_DEPENDENT);
+  }
+
+  static inline bool loadedBefore = false;
+  static inline std::string refused;
+  static inline bool madeByTheRefusedLoad = false;
+  static inline std::string loaded;
+};
+
+TEST_F(JniFirstLoadTest, AMissingBridgeClassIsNamedAndLeavesNothingHalfMade) {
+  ASSERT_FALSE(loadedBefore) << "runs only in a process of its own: --gtest_filter=JniFirstLoadTest.*";
+  EXPECT_THAT(refused,
+              testing::StartsWith("java.lang.UnsatisfiedLinkError: libmarblevane_jni needs the class "
+                                  "com.marblevane.BridgeJNI"));
+  EXPECT_THAT(refused,
+              testing::HasSubstr("caused by java.lang.NoClassDefFoundError: com/marblevane/BridgeJNI"));
+  EXPECT_FALSE(madeByTheRefusedLoad);
+
+  EXPECT_EQ(loaded, "");
+  expectHeardBothWays();
 }
 
 }  // namespace
