@@ -41,9 +41,10 @@ expect() {
     { echo "FAILED: $1: $(cat "$scratch/names")"; exit 1; }
 }
 
-{ entry A.Crash "$passed$tracer" && entry Every/B.Case/\"2048\" "$passed$tracer"; } >"$scratch/log"
-failed A.Crash Every/B.Case/\"2048\"
-expect "crashes of the tracer once the tests had passed" 0 A.Crash Every/B.Case/\"2048\"
+odd='Every/B.Case/"2048"  # GetParam() = "2048"'
+{ entry A.Crash "$passed$tracer" && entry "$odd" "$passed$tracer"; } >"$scratch/log"
+failed A.Crash "$odd"
+expect "crashes of the tracer once the tests had passed" 0 A.Crash "$odd"
 
 { entry A.Fails $'[  FAILED  ] A.Fails (2 ms)\n' && entry B.Crash "$passed$tracer"; } >"$scratch/log"
 failed A.Fails B.Crash
