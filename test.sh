@@ -28,11 +28,13 @@ run_tests() { ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failu
 if run_tests "$@"; then exit 0; fi
 
 # LeakSanitizer's own tracer now and then crashes at exit after a test has passed ("Tracer caught signal 11"),
-# more often in some tests than others. When that is every failure, the failed tests run once more, without the
-# leak check that could not run, and they must pass.
+# more often in some tests than others. A failed test whose own output shows that crash and no other finding
+# runs once more, without the leak check that could not run, and must pass. Any other failure fails the run.
+[ "$preset" = sanitize ] || exit 1
 results="$folder/Testing/Temporary"
-[ "$preset" = sanitize ] &&
-  (($(grep -c "^Tracer caught signal" "$results/LastTest.log") >= $(wc -l <"$results/LastTestsFailed.log"))) ||
-  exit 1
-echo "The leak checker crashed after a test had passed: running the failed tests once more without it." >&2
-ASAN_OPTIONS=detect_leaks=0 run_tests --rerun-failed "$@"
+crashed=$(scripts/tracer_crashes.sh "$results/LastTest.log" "$results/LastTestsFailed.log") || exit 1
+echo "The leak checker crashed after these tests had passed: running them once more without it." >&2
+echo "$crashed" >&2
+# The names, matched whole and each character for itself.
+only=$(sed 's/[][\\.*+?^$(){}|]/\\&/g' <<<"$crashed" | paste -sd '|')
+ASAN_OPTIONS=detect_leaks=0 run_tests -R "^($only)$"

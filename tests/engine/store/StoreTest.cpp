@@ -21,6 +21,23 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+// What another program sees in the file, or does to it.
+std::vector<std::string> rowsOf(const char* path, const char* sql) {
+  sqlite3* database = nullptr;
+  EXPECT_EQ(sqlite3_open(path, &database), SQLITE_OK);
+  std::vector<std::string> found;
+  const auto collect = [](void* into, int, char** values, char**) {
+    static_cast<std::vector<std::string>*>(into)->emplace_back(values[0] ? values[0] : "");
+    return 0;
+  };
+  EXPECT_EQ(sqlite3_exec(database, sql, collect, &found, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+  return found;
+}
+std::vector<std::string> rowsOf(const std::string& path, const char* sql) {
+  return rowsOf(path.c_str(), sql);
+}
+
 class StoreTest : public testing::Test {
  protected:
   StoreTest() {
@@ -39,18 +56,8 @@ class StoreTest : public testing::Test {
     return store().open(path);
   }
 
-  // What another program sees in the file, or does to it.
   std::vector<std::string> rows(const char* sql = "SELECT quote(key) || '=' || value FROM entries") const {
-    sqlite3* database = nullptr;
-    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    std::vector<std::string> found;
-    const auto collect = [](void* into, int, char** values, char**) {
-      static_cast<std::vector<std::string>*>(into)->emplace_back(values[0] ? values[0] : "");
-      return 0;
-    };
-    EXPECT_EQ(sqlite3_exec(database, sql, collect, &found, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
-    return found;
+    return rowsOf(path, sql);
   }
 
   std::string path;
@@ -236,7 +243,24 @@ TEST_F(StoreTest, AKeyIsOneRowWhateverTypeAnotherToolGaveIt) {
   EXPECT_EQ(log, "");
 }
 
+// The values, in the order of their keys, that another program finds in the file each time a trigger calls
+// glimpse() in the middle of one of the store's own statements. Once registered, every connection that the
+// process opens has the function.
+std::vector<std::string> glimpses;
+
+int addGlimpse(sqlite3* database, char**, const sqlite3_api_routines*) {
+  const auto glimpse = [](sqlite3_context* context, int, sqlite3_value**) {
+    const char* file = sqlite3_db_filename(sqlite3_context_db_handle(context), "main");
+    glimpses.push_back(
+        rowsOf(file, "SELECT group_concat(value, ' ') FROM (SELECT value FROM entries ORDER BY key)").at(0));
+  };
+  return sqlite3_create_function(database, "glimpse", 0, SQLITE_UTF8, nullptr, glimpse, nullptr, nullptr);
+}
+
 TEST_F(StoreTest, WritesOfABatchLandTogetherOrNotAtAll) {
+  const auto addition = reinterpret_cast<void (*)()>(addGlimpse);
+  sqlite3_auto_extension(addition);
+  glimpses.clear();
   ASSERT_TRUE(reopen());
   store().setText("gift", "ready");
   if (fork() == 0) {
@@ -250,6 +274,8 @@ TEST_F(StoreTest, WritesOfABatchLandTogetherOrNotAtAll) {
   EXPECT_EQ(store().find("watermelons"), std::nullopt);
   EXPECT_EQ(store().text("gift"), "ready");
 
+  // A second connection, looking in as each row is written, finds the file as it was before the batch.
+  rows("CREATE TRIGGER peek AFTER INSERT ON entries BEGIN SELECT glimpse(); END");
   {
     const Store::Batch outer;
     {
@@ -261,8 +287,28 @@ TEST_F(StoreTest, WritesOfABatchLandTogetherOrNotAtAll) {
     store().setText("gift", "taken");
     EXPECT_THAT(rows("SELECT value FROM entries"), testing::ElementsAre("ready"));
   }
+  EXPECT_THAT(glimpses, testing::ElementsAre("ready", "ready"));
   EXPECT_THAT(rows("SELECT value FROM entries"), testing::UnorderedElementsAre("50", "taken"));
   EXPECT_EQ(log, "");
+
+  // A batch whose last write fails leaves none of its writes.
+  rows("DROP TRIGGER peek");
+  rows(
+      "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.value = CAST('refused' AS BLOB)"
+      " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  {
+    const Store::Batch reward;
+    store().setText("gift", "given");
+    store().setInteger("watermelons", 0);
+    store().setText("written last", "refused");
+  }
+  EXPECT_THAT(log, testing::StartsWith("cannot save written last"));
+  EXPECT_THAT(rows("SELECT value FROM entries"), testing::UnorderedElementsAre("50", "taken"));
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(store().integer("watermelons"), 50);
+  EXPECT_EQ(store().text("gift"), "taken");
+  EXPECT_EQ(store().find("written last"), std::nullopt);
+  sqlite3_cancel_auto_extension(addition);
 }
 
 // As if the disk were full: no file may grow.
