@@ -37,4 +37,12 @@ echo "The leak checker crashed after these tests had passed: running them once m
 echo "$crashed" >&2
 # The names, matched whole and each character for itself.
 only=$(sed 's/[][\\.*+?^$(){}|]/\\&/g' <<<"$crashed" | paste -sd '|')
-ASAN_OPTIONS=detect_leaks=0 run_tests -R "^($only)$"
+# The caller's other options, such as a longer timeout, still hold; its choice of tests gives way to these.
+kept=()
+while (($#)); do
+  case $1 in
+    -R | --tests-regex) shift 2 || shift ;;
+    *) kept+=("$1") && shift ;;
+  esac
+done
+ASAN_OPTIONS=detect_leaks=0 run_tests "${kept[@]}" -R "^($only)$"
