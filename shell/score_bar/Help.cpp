@@ -15,7 +15,15 @@
 namespace mv {
 namespace {
 
-enum Tag { kHeader = 100, kPicture = 101, kHeroStand = 102, kOk = 200, kTitle = 301, kOkCaption = 302, kText = 1000 };
+enum Tag {
+  kHeader = 100,
+  kPicture = 101,
+  kHeroStand = 102,
+  kOk = 200,
+  kTitle = 301,
+  kOkCaption = 302,
+  kText = 1000
+};
 enum Depth { kCoverZ = 99, kWindowZ = 100 };
 
 constexpr int kCoverOpacity = 127;

@@ -51,7 +51,8 @@ Baked bakeVariant(Plan& plan, const JsonValue& source, const Pieces& pieces, con
 std::string forScreen(const std::string& path, const std::string& screen) {
   const std::size_t slash = path.rfind('/');
   const std::size_t dot = path.rfind('.');
-  const std::size_t end = dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+  const std::size_t end =
+      dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
   return path.substr(0, end) + "_" + screen + path.substr(end);
 }
 
@@ -68,7 +69,9 @@ void planLayout(Plan& plan, const JsonValue& source, const Pieces& pieces) {
   const std::string paths = toText(source["bake"]);
   for (const std::string& theme : contains(paths, "{theme}") ? plan.content().themes() : Names{"meadow"}) {
     if (contains(paths, "{screen}")) {
-      for (const std::string& screen : kScreens) writeAll(plan, bakeVariant(plan, source, pieces, {theme, screen}));
+      for (const std::string& screen : kScreens) {
+        writeAll(plan, bakeVariant(plan, source, pieces, {theme, screen}));
+      }
       continue;
     }
     const Baked tall = bakeVariant(plan, source, pieces, {theme, "iph5"});
@@ -78,7 +81,9 @@ void planLayout(Plan& plan, const JsonValue& source, const Pieces& pieces) {
       const Baked other = bakeVariant(plan, source, pieces, {theme, screen});
       for (std::size_t index = 0; index < other.size() && index < tall.size(); ++index) {
         if (other[index].first == tall[index].first) continue;
-        for (const std::string& output : other[index].second) plan.write(forScreen(output, screen), other[index].first);
+        for (const std::string& output : other[index].second) {
+          plan.write(forScreen(output, screen), other[index].first);
+        }
       }
     }
   }
