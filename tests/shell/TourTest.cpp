@@ -12,6 +12,7 @@
 #include "engine/render/Snapshot.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Label.h"
+#include "shell/backdrop/SnowLayer.h"
 #include "shell/common/LayerMsg.h"
 #include "shell/gifts/LayerLogin.h"
 #include "shell/gifts/LayerMail.h"
@@ -203,13 +204,17 @@ class TourTest : public GameTest, public testing::WithParamInterface<std::tuple<
     return shot;
   }
 
-  // Its pictures and animations, besides the panels, buttons and wording.
+  // Its pictures and animations, besides the panels, buttons and wording, and the snow, which falls over
+  // the whole screen.
   std::vector<Node*> decorationsOf(Node* window) {
     std::vector<Node*> found = findAll<Node>(window);
-    std::erase_if(found, [](const Node* node) {
+    const std::vector<SnowLayer*> snow = findAll<SnowLayer>(window);
+    std::erase_if(found, [&snow](const Node* node) {
       const bool picture = dynamic_cast<const Sprite*>(node) || dynamic_cast<const Skeleton*>(node) ||
                            dynamic_cast<const Particles*>(node);
-      return !picture || !node->visibleWithAncestors();
+      const bool snowing =
+          std::ranges::any_of(snow, [node](const Node* layer) { return isWithin(node, layer); });
+      return !picture || snowing || !node->visibleWithAncestors();
     });
     return found;
   }
