@@ -4,10 +4,12 @@
 #include "core/audio/MusicManager.h"
 #include "core/bridge/BridgeAd.h"
 #include "core/data/GameDataManager.h"
+#include "core/data/Look.h"
 #include "core/effects/EffectManager.h"
 #include "core/events/GlobalSchedule.h"
 #include "core/social/FBManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/layout/Layout.h"
 #include "engine/scene/Stage.h"
 #include "shell/home/GameHomeScene.h"
 #include "shell/share/ScreenLayer.h"
@@ -32,6 +34,7 @@ void chooseScreen(Size frame) {
     if (frame.height / frame.width >= screen.leastRatio) {
       stage().setDesignSize(screen.designSize);
       gameData().setScreenType(screen.type);
+      Layout::setScreenSuffix(screenSuffix());
       return;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Singleton.h"
 #include "engine/layout/PartBuilder.h"
@@ -15,16 +16,38 @@ constexpr float kRoundingSlack = 0.01f;  // frames
 class LayoutFiles : public Singleton<LayoutFiles> {
  public:
   const Json& parsed(const std::string& path) {
-    const auto [entry, isNew] = files_.try_emplace(path);
-    if (isNew) entry->second = Json::load(path);
+    const auto [entry, isNew] = files_.try_emplace(forThisScreen(path));
+    if (isNew) entry->second = Json::load(entry->first);
     return entry->second;
   }
 
+  void setScreenSuffix(std::string suffix) {
+    suffix_ = std::move(suffix);
+    chosen_.clear();
+  }
+
  private:
+  const std::string& forThisScreen(const std::string& path) {
+    const auto [entry, isNew] = chosen_.try_emplace(path, path);
+    if (!isNew || suffix_.empty()) return entry->second;
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool named = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string own = named ? path.substr(0, dot) + suffix_ + path.substr(dot) : path + suffix_;
+    if (files().exists(own)) entry->second = own;
+    return entry->second;
+  }
+
+  std::string suffix_;
+  std::map<std::string, std::string> chosen_;  // by the path asked for
   std::map<std::string, Json> files_;
 };
 
 }  // namespace
+
+void Layout::setScreenSuffix(std::string suffix) {
+  LayoutFiles::getInstance()->setScreenSuffix(std::move(suffix));
+}
 
 Layout::Layout(const std::string& path) {
   setName(path);

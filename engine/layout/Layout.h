@@ -20,6 +20,10 @@ class Layout : public Node {
   // A file is parsed once. A missing one is reported as a problem, and the layout stays empty.
   explicit Layout(const std::string& path);
 
+  // The screen's own form of a layout that is made for every screen: with "_iph4", "a/b.csb" is read
+  // from "a/b_iph4.csb" where the bake wrote one, because the layout differs on that screen.
+  static void setScreenSuffix(std::string suffix);
+
   template <class T = Node>
   T* part(std::convertible_to<int> auto... tags) {
     return mv::part<T>(this, tags...);

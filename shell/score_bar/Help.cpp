@@ -15,13 +15,20 @@
 namespace mv {
 namespace {
 
-enum Tag { kHeader = 100, kPicture = 101, kOk = 200, kTitle = 301, kOkCaption = 302, kText = 1000 };
-enum Depth { kHeroZ = -1, kCoverZ = 99, kWindowZ = 100 };
+enum Tag {
+  kHeader = 100,
+  kPicture = 101,
+  kHeroStand = 102,
+  kOk = 200,
+  kTitle = 301,
+  kOkCaption = 302,
+  kText = 1000
+};
+enum Depth { kCoverZ = 99, kWindowZ = 100 };
 
 constexpr int kCoverOpacity = 127;
 constexpr float kHintPadding = 38;  // px on either side of the words
 constexpr float kHintRoom = 440;
-constexpr Vec2 kHeroPosition{-200, 244};
 
 Vec2 buttonCorner() { return {bar_space::left(), -82}; }
 
@@ -40,7 +47,8 @@ Node* makeTapHint() {
 
 Layout* makeWindow() {
   Layout* window = make<Layout>("theme/help/help.csb");
-  window->addChildAt(effects().createPlayer(true), kHeroPosition, kHeroZ);
+  // The stand is at (-200, 244), behind the window, and gives the hero his size on this screen.
+  window->part(kHeroStand)->addChild(effects().createPlayer(true));
   placeLabel(window->part(kHeader), kTitle, TextId::HelpTitle, 48);
   placeLabel(window->part(kOk), kOkCaption, TextId::Ok, 45);
   if (!gameData().gameMode()) return window;

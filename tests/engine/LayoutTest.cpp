@@ -70,6 +70,21 @@ TEST_F(LayoutTest, OneSourceServesEveryThemeAndScreenWithPiecesAndRows) {
   EXPECT_EQ(night->part<Panel>(9)->background().color, Color::hex(0x445566));
 }
 
+TEST_F(LayoutTest, OneFileForEveryScreenIsReadInTheFormThatTheScreenChoosesWhereItDiffers) {
+  ASSERT_TRUE(bake(R"({"bake": "b/a.csb", "children": [
+    {"tag": 1, "at": [{"iph4": 1, "ipad": 2, "else": 3}, 0]}, {"tag": 2, "only": "ipad"}]})"))
+      << bakery.said();
+  for (const auto& [suffix, x, onlyHere] :
+       {std::tuple{"", 3, false}, {"_iph5", 3, false}, {"_iph4", 1, false}, {"_ipad", 2, true}}) {
+    Layout::setScreenSuffix(suffix);
+    Layout* layout = load("b/a.csb");
+    EXPECT_EQ(layout->part(1)->position().x, x) << suffix;
+    EXPECT_EQ(layout->child(2) != nullptr, onlyHere) << suffix;
+    EXPECT_EQ(layout->name(), "b/a.csb");
+  }
+  EXPECT_FALSE(files().exists("b/a_iph5.csb"));
+}
+
 TEST_F(LayoutTest, AMistakeInASourceStopsTheBakeAndIsNamed) {
   const std::pair<std::string, std::string> mistakes[] = {
       {R"({"tga": 1})", "tga"},
