@@ -5,10 +5,12 @@
 
 namespace mv {
 
-// Makes the writable folder if need be, and opens the store in it.
-void mountFolders(const std::string& assets, const std::string& writable);
+// Makes the writable folder if need be, takes it for this program alone, and opens the store in it. False,
+// said, and nothing opened when another program has the folder already.
+[[nodiscard]] bool mountFolders(const std::string& assets, const std::string& writable);
 
-// Frees every scene and service. The program can then be started again in the same process.
+// Frees every scene and service, and lets go of the writable folder. The program can then be started again
+// in the same process.
 void shutDown();
 
 // The folder "assets" beside the running program.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The long form of the hardest tests, under the sanitizers: half an hour of random play in every game (ten
-# minutes on each screen), ten minutes against servers of the tests' own, 200 kills in mid-play and a kill
-# after every step of every reward, and ten minutes of each fuzzer.
+# minutes on each screen), ten minutes against servers of the tests' own and ten more with the store taken by
+# another process and second copies started beside the program, 200 kills in mid-play and a kill after every
+# step of every reward, and ten minutes of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,15 +1,28 @@
 #include "engine/store/Store.h"
 
 #include <charconv>
+#include <chrono>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/store/StoreFile.h"
 
 namespace mv {
+namespace {
+
+// How long a clean end waits for another program that holds the file.
+constexpr std::chrono::milliseconds kPatienceAtTheEnd{1000};
+
+}  // namespace
 
 Store::Store() = default;
-Store::~Store() = default;
+
+Store::~Store() {
+  if (!file_ || unsaved_.empty()) return;
+  if (const auto failure = file_->save(values_, unsaved_, kPatienceAtTheEnd)) {
+    logLine(*failure + ". The progress kept since then is lost.");
+  }
+}
 
 bool Store::open(const std::string& path) {
   file_.reset();
@@ -90,7 +103,7 @@ void Store::save() {
     failing_ = false;
     if (saveObserver_) saveObserver_();
   } else if (!std::exchange(failing_, true)) {
-    logLine(*failure);
+    logLine(file_->wasHeld() ? *failure + ". Progress is kept, and saved once it is free." : *failure);
   }
 }
 

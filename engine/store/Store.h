@@ -3,6 +3,10 @@
 //
 // Writes made while a `Store::Batch` lives land in the file together when the outermost one ends, or not
 // at all: a change that spans several keys is never found half made. Each step of the stage is one batch.
+//
+// No write waits for another program that holds the file. What could not be written is kept, tried again
+// as each batch ends, and lands all together once the file is free; a clean end waits a moment for it. A
+// process killed while the file is held loses what was kept, but never part of a batch.
 #pragma once
 
 #include <cstdint>

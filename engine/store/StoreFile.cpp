@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBusyMillis = 250;  // how long a second copy of the program may hold up a write
+// Opening may wait a little for another program that has the file. A step never does: a write that finds
+// the file held is kept for later.
+constexpr int kBusyMillis = 250;
 
 // In WAL mode NORMAL loses nothing when the process dies, and does not wait for the disk on each write.
 constexpr const char* kSetUp =
@@ -103,6 +105,7 @@ StoreFile::~StoreFile() = default;
 
 std::unique_ptr<StoreFile> StoreFile::open(const std::string& path, Values& values, std::string& whyNot) {
   auto file = std::make_unique<StoreFile>();
+  file->path_ = path;
   int status = file->load(path, values);
   if (meansDamage(status) && moveAside(path)) status = file->load(path, values);
   if (status == SQLITE_OK) return file;
@@ -127,7 +130,7 @@ int StoreFile::load(const std::string& path, Values& values) {
   if (status == SQLITE_OK) status = readAll(values);
   if (status == SQLITE_OK) {
     checkpointer_ = std::make_unique<Checkpointer>(database, path);
-    return status;
+    return sqlite3_busy_timeout(database, 0);
   }
 
   // Closing would otherwise fold the log into the file, which must stay as it was found.
@@ -189,7 +192,9 @@ int StoreFile::execute(const char* sql) {
   return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
 }
 
-std::optional<std::string> StoreFile::save(const Values& values, const Keys& keys) {
+std::optional<std::string> StoreFile::save(const Values& values, const Keys& keys,
+                                           std::chrono::milliseconds patience) {
+  sqlite3_busy_timeout(database_.get(), static_cast<int>(patience.count()));
   int status = execute("BEGIN IMMEDIATE");
   std::string_view failed = keys.empty() ? std::string_view() : *keys.begin();
   if (status == SQLITE_OK) {
@@ -209,9 +214,11 @@ std::optional<std::string> StoreFile::save(const Values& values, const Keys& key
     }
   }
   if (status == SQLITE_OK) status = execute("COMMIT");
+  held_ = (status & 0xff) == SQLITE_BUSY;
   if (status == SQLITE_OK) return std::nullopt;
 
   if (!sqlite3_get_autocommit(database_.get())) execute("ROLLBACK");
+  if (held_) return format("cannot write the store %s now: another program holds it", path_.c_str());
   return "cannot save " + std::string(failed) + ": " + sqlite3_errstr(status);
 }
 

@@ -76,7 +76,6 @@ void openSoundDevice() {
 
 int play(Application& application, Window& window, const std::function<std::string()>& moreGamesLink) {
   DesktopDevice desktop;
-  mountFolders(assetsBesideProgram(), desktopDataFolder());
   seedRandom(std::random_device()());
   stage().setFrameSize(kFrameSize);
   openSoundDevice();
@@ -96,10 +95,15 @@ int runOnDesktop(Application& application, const std::function<std::string()>& m
   if (const std::string assets = assetsBesideProgram(); !files().exists(assets + "/qm.dat")) {
     return refuse("there are no assets in " + assets + "; run.sh bakes them");
   }
+  // Before any window opens: a second copy on the same progress only says why it does not start.
+  if (!mountFolders(assetsBesideProgram(), desktopDataFolder())) return EXIT_FAILURE;
   setHints();
   std::string failure;
   Window* window = Window::open(kTitle, kFrameSize, application.initContextAttributes(), failure);
-  if (!window) return refuse(failure);
+  if (!window) {
+    shutDown();
+    return refuse(failure);
+  }
   SDL_StopTextInput();  // or an input method would take the keys
 
   const int status = play(application, *window, moreGamesLink);

@@ -1,10 +1,12 @@
-// The program when the world is against it: killed in mid-play, or with nowhere to save.
+// The program when the world is against it: killed in mid-play, with nowhere to save, with its store held
+// by another program, or with a second copy started on its profile.
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +14,15 @@
 
 #include "core/data/GameDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/layout/Layout.h"
 #include "engine/store/Store.h"
+#include "shell/gifts/LayerLogin.h"
+#include "shell/gifts/TreasureChestLayer.h"
+#include "shell/home/HomeTags.h"
+#include "tests/support/DriveProcess.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NoPrivilege.h"
+#include "tests/support/StoreHolder.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
@@ -23,6 +31,8 @@ namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 int totalPlays() {
   int plays = 0;
@@ -70,8 +80,35 @@ class HardshipTest : public GameTest {
     expectResult();
   }
 
+  void claimTheDailyGift() {
+    seconds(0.5f);
+    tap(findText("Claim"));
+    ASSERT_TRUE(waitUntil([this] { return !find<LayerLogin>(); }, 3));
+    EXPECT_EQ(gameData().getTodayLoginGift(), -1);
+  }
+  void openTheOnlineGift() {
+    tap(find<Layout>()->part(home_tag::kGiftGroup, home_tag::kGiftButton));
+    seconds(1);
+    tap(windowCentre());
+    ASSERT_TRUE(waitUntil([this] { return !find<TreasureChestLayer>(); }, 4));
+  }
+
+  // The longest step from now on.
+  void timeSteps() {
+    longestStep = {};
+    afterEachStep = [this] { longestStep = std::max(longestStep, lastStep()); };
+  }
+
+  int timesSaid(std::string_view part) const {
+    int times = 0;
+    for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++times;
+    return times;
+  }
+  std::string storeFile() const { return options.dataFolder + "/store.db"; }
+
   std::string log;
   bool mounted = false;  // the data folder is a file system of the test's own
+  std::chrono::microseconds longestStep{};
 };
 
 TEST_F(HardshipTest, TheRecordIsWholeWheneverTheProcessIsKilled) {
@@ -96,6 +133,7 @@ TEST_F(HardshipTest, TheRecordIsWholeWheneverTheProcessIsKilled) {
     close(ends[0]);
 
     const Harness survivor(options);
+    ASSERT_TRUE(survivor.started()) << "the killed program left its profile locked";
     ASSERT_EQ(store().text("MyData"), gameData().getSavedData());
     ASSERT_GE(totalPlays(), acknowledged);
   }
@@ -173,6 +211,58 @@ TEST_F(HardshipTest, WithAReadOnlyFolderTheSavedProgressShowsAndPlayGoesOn) {
   fs::permissions(options.dataFolder, fs::perms::owner_all);
   launch();
   EXPECT_EQ(gameData().getSavedData(), saved);
+}
+
+TEST_F(HardshipTest, WithTheStoreHeldByAnotherProgramNoStepWaitsAndNothingIsLost) {
+  StoreHolder holder(storeFile());
+  launch();
+  ASSERT_TRUE(holder.take());
+  timeSteps();
+  claimTheDailyGift();
+  playATowerToItsResult();
+  EXPECT_LT(longestStep, 50ms);
+  const std::string record = gameData().getSavedData();
+  EXPECT_NE(valueInFile(storeFile(), "MyData"), record);
+
+  holder.letGo();
+  steps(1);
+  EXPECT_EQ(valueInFile(storeFile(), "MyData"), record);
+  EXPECT_EQ(timesSaid("another program holds it"), 1) << log;
+
+  // Held as the program ends, and let go of a moment later.
+  ASSERT_TRUE(holder.take());
+  gameData().addWatermelons(7);
+  const std::string ended = gameData().getSavedData();
+  holder.letGoAfter(300ms);
+  restart();
+  EXPECT_EQ(gameData().getSavedData(), ended);
+  EXPECT_EQ(gameData().getTodayLoginGift(), -1);
+}
+
+TEST_F(HardshipTest, ASecondCopyOnTheProfileDoesNotStartAndTheFirstLosesNothing) {
+  launch();
+  restart();  // past the daily gift, which the first visit of a day shows
+  DriveProcess second(options);
+  const bool secondStarted = second.obey("frames 1").has_value();
+  openTheOnlineGift();
+  const int paid = gameData().watermelons();
+  second.obey("start 2048");
+  second.obey("frames 60");
+  endRun();
+  EXPECT_FALSE(secondStarted);
+  EXPECT_EQ(second.end(), EXIT_FAILURE);
+  EXPECT_THAT(second.said(), HasSubstr("another copy of the game is playing on the progress in"));
+  launch();
+  EXPECT_EQ(gameData().watermelons(), paid);
+  const int plays = gameData().games().at("2048").playCount;
+  endRun();
+
+  // A first copy that is killed leaves the profile to the next.
+  DriveProcess first(options);
+  EXPECT_THAT(first.obey("start 2048").value_or(""), HasSubstr(R"("started":true)"));
+  first.kill();
+  launch();
+  EXPECT_EQ(gameData().games().at("2048").playCount, plays + 1);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // foreground and restarts. After every step the store holds exactly the progress in memory, so a damaged
 // copy of the record can never have replaced it; a restart loses and gains nothing; and only whole records
 // go up to the server.
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -12,8 +15,10 @@
 #include "engine/base/Format.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/Store.h"
+#include "tests/support/DriveProcess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/StoreHolder.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
 
@@ -207,6 +212,80 @@ TEST_F(ServerSoakTest, SavedProgressHoldsAgainstEveryKindOfServer) {
   for (const std::string& upload : server_->uploads()) {
     const std::string record = upload.substr(upload.find("&Data=") + 6);
     EXPECT_TRUE(SavedRecord::isWhole(record)) << record;
+  }
+  EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+// The same servers, while other programs reach for the profile: one takes the store for a while in mid-play,
+// and a second copy of the program is started on it. After each the file holds the progress whole, nothing
+// was paid twice or lost, and no step went over its budget.
+class ServerSoakBesideOthersTest : public ServerSoakTest {
+ protected:
+  static constexpr std::chrono::milliseconds kStepBudget{50};
+
+  ServerSoakBesideOthersTest() {
+    options.dataFolder = testing::TempDir() + "soak-profile-" + std::to_string(getpid());
+    holder_ = std::make_unique<StoreHolder>(options.dataFolder + "/store.db");  // before the program runs
+  }
+  ~ServerSoakBesideOthersTest() override {
+    endRun();
+    std::filesystem::remove_all(options.dataFolder);
+  }
+
+  void expectTheFileHoldsTheProgress() {
+    EXPECT_EQ(valueInFile(options.dataFolder + "/store.db", "MyData"), store().find("MyData")) << doing_;
+  }
+  void expectARestartToChangeNothing() {
+    const int watermelons = gameData().watermelons();
+    const std::string games = gamesToText(gameData().games());
+    restart();
+    server_->pointProgramHere();
+    EXPECT_EQ(gameData().watermelons(), watermelons) << doing_;
+    EXPECT_EQ(gamesToText(gameData().games()), games) << doing_;
+  }
+
+  void holdTheStore() {
+    doing_ = "playing with the store held by another program";
+    ASSERT_TRUE(holder_->take());
+    playing_ = true;
+    newGame();
+    std::chrono::microseconds longest{};
+    afterEachStep = [&] { longest = std::max(longest, lastStep()); };
+    play(draw(30, 600));
+    afterEachStep = {};
+    holder_->letGo();
+    play(1);
+    EXPECT_LT(longest, kStepBudget) << doing_;
+    expectTheFileHoldsTheProgress();
+  }
+
+  void startASecondCopy() {
+    doing_ = "playing beside a second copy";
+    DriveProcess second(options);
+    EXPECT_EQ(second.obey("start 2048"), std::nullopt) << doing_;
+    play(draw(1, 120));
+    second.obey("frames 60");
+    EXPECT_EQ(second.end(), EXIT_FAILURE) << doing_;
+    EXPECT_THAT(second.said(), testing::HasSubstr("another copy of the game is playing")) << doing_;
+    expectTheFileHoldsTheProgress();
+    expectARestartToChangeNothing();
+  }
+
+  std::unique_ptr<StoreHolder> holder_;
+};
+
+TEST_F(ServerSoakBesideOthersTest, SavedProgressHoldsWithTheStoreTakenAndASecondCopyStarted) {
+  launch();
+  server_ = std::make_unique<FakeServer>();
+  server_->setProfile(kMe, "Ada");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(soakSeconds());
+  for (int round = 0; (round < kShortRounds / 2 || std::chrono::steady_clock::now() < end) && !HasFailure();
+       ++round) {
+    SCOPED_TRACE(format("round %d", round));
+    ASSERT_NO_FATAL_FAILURE(loginRound(round % 2 == 1));
+    ASSERT_NO_FATAL_FAILURE(holdTheStore());
+    ASSERT_NO_FATAL_FAILURE(startASecondCopy());
+    ASSERT_NO_FATAL_FAILURE(storm());
   }
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }

@@ -26,6 +26,7 @@ AppTest::~AppTest() {
 void AppTest::launch() {
   endRun();
   harness_ = std::make_unique<Harness>(options);
+  EXPECT_TRUE(harness_->started()) << "another program has the data folder";
 }
 
 void AppTest::endRun() {
@@ -44,6 +45,7 @@ Harness& AppTest::harness() {
 void AppTest::restart(std::int64_t secondsLater) {
   forgetLogs();
   harness().restart(secondsLater);
+  EXPECT_TRUE(harness_->started()) << "another program took the data folder";
 }
 
 void AppTest::switchTo(const std::string& key) {
@@ -65,7 +67,7 @@ Scene& AppTest::scene() {
 
 void AppTest::steps(int count) {
   for (int i = 0; i < count; ++i) {
-    harness().step();
+    lastStep_ = std::chrono::microseconds(harness().step());
     if (afterEachStep) afterEachStep();
   }
 }

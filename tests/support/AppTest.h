@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -118,12 +119,15 @@ class AppTest : public testing::Test {
   // Runs after each step taken here. FakeServer's waits step the stage by themselves, as many times as the
   // network needs, and are not among them.
   std::function<void()> afterEachStep;
+  // What the last step taken here cost, without the wait for the network before it.
+  std::chrono::microseconds lastStep() const { return lastStep_; }
 
  private:
   Harness& harness();
   void switchTo(const std::string& key);
 
   std::unique_ptr<Harness> harness_;
+  std::chrono::microseconds lastStep_{};
   std::vector<std::string> sounds_;
   std::vector<std::string> hostCalls_;
 };

@@ -65,7 +65,12 @@ Driver::Deed Driver::readDeviceEvent(const std::string& command, Words& words) {
   if (command == "back") return [](Answer&) { device().reportBackPressed(); };
   if (command == "background") return [this](Answer&) { harness_.enterBackground(); };
   if (command == "foreground") return [this](Answer&) { harness_.enterForeground(); };
-  if (command == "restart") return [this, later = words.count()](Answer&) { harness_.restart(later); };
+  if (command == "restart") {
+    return [this, later = words.count()](Answer& answer) {
+      harness_.restart(later);
+      if (!harness_.started()) answer.fail("the program did not start again: another has its data folder");
+    };
+  }
   if (command == "token") return [token = words.rest()](Answer&) { device().reportFacebookToken(token); };
   if (command == "video") return readVideo(words.word());
   return {};

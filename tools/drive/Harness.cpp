@@ -47,7 +47,7 @@ Harness::~Harness() {
 void Harness::launch() {
   device_ = std::make_unique<ScriptedDevice>();
   device_->setLanguage(options_.language == "cn" ? "zh" : options_.language);
-  mountFolders(assetsBesideProgram(), options_.dataFolder);
+  if (!mountFolders(assetsBesideProgram(), options_.dataFolder)) return;
   if (!options_.server.empty()) settings().gameServer = settings().socialNetwork = options_.server;
   for (const auto& [key, value] : std::exchange(options_.store, {})) store().setText(key, value);
   wallClock().fixAt(options_.time);
@@ -61,6 +61,7 @@ void Harness::restart(std::int64_t secondsLater) {
   options_.time = wallClock().now() + secondsLater;
   clearStage();
   collectProblems();
+  application_.reset();
   shutDown();
   launch();
 }

@@ -16,10 +16,13 @@ class Application;
 
 class Harness {
  public:
+  // The program is started at once, unless another program has the data folder.
   explicit Harness(LaunchOptions options);
   ~Harness();
+  bool started() const { return application_ != nullptr; }
 
-  // Shuts the program down and starts it again on the same data, that many seconds later.
+  // Shuts the program down and starts it again on the same data, that many seconds later. Another program
+  // may have taken the folder meanwhile.
   void restart(std::int64_t secondsLater = 0);
   // Waits for the network where a reply is due, then steps. The microseconds of the step itself.
   std::int64_t step();

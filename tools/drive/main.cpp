@@ -71,15 +71,17 @@ std::FILE* reserveStandardOutput() {
   return answers;
 }
 
-void serve(const LaunchOptions& options) {
+// Ends when the input does, or when the program could not start, as where another has its data folder.
+int serve(const LaunchOptions& options) {
   std::FILE* answers = reserveStandardOutput();
   setenv("TZ", "UTC", 1);  // the daily gifts must not depend on where the script runs
   Harness harness(options);
   Driver driver(harness);
-  for (std::string line; std::getline(std::cin, line);) {
+  for (std::string line; harness.started() && std::getline(std::cin, line);) {
     std::fprintf(answers, "%s\n", driver.obey(line).c_str());
     std::fflush(answers);
   }
+  return harness.started() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -91,5 +93,5 @@ int main(int count, char** arguments) {
     mv::logLine(mv::kUsage);
     return 2;
   }
-  mv::serve(*options);
+  return mv::serve(*options);
 }

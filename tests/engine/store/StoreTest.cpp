@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -19,7 +21,9 @@ namespace mv {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 // What another program sees in the file, or does to it.
 std::vector<std::string> rowsOf(const char* path, const char* sql) {
@@ -58,6 +62,23 @@ class StoreTest : public testing::Test {
 
   std::vector<std::string> rows(const char* sql = "SELECT quote(key) || '=' || value FROM entries") const {
     return rowsOf(path, sql);
+  }
+
+  // Another program that takes the file for itself, as the sqlite3 command does, until `letGo`.
+  sqlite3* holdFile() const {
+    sqlite3* other = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return other;
+  }
+  static void letGo(sqlite3* other) {
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+  }
+  int timesLogged(std::string_view part) const {
+    int times = 0;
+    for (auto at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++times;
+    return times;
   }
 
   std::string path;
@@ -334,8 +355,10 @@ TEST_F(StoreTest, LogsAWriteThatFailsAndKeepsWhatWasThere) {
   EXPECT_THAT(log, testing::StartsWith("cannot save record"));
   EXPECT_THAT(log, testing::Not(HasSubstr("other")));  // said once
   EXPECT_EQ(store().text("record"), "new");
-  ASSERT_TRUE(reopen());
-  EXPECT_EQ(store().text("record"), "old");
+  EXPECT_THAT(rows("SELECT value FROM entries"), testing::ElementsAre("old"));
+  ASSERT_TRUE(reopen());  // a clean end, with room again, tries once more
+  EXPECT_EQ(store().text("record"), "new");
+  EXPECT_EQ(store().text("other"), "new");
 }
 
 TEST_F(StoreTest, AWriteThatFailedLandsWithTheNextOne) {
@@ -345,6 +368,68 @@ TEST_F(StoreTest, AWriteThatFailedLandsWithTheNextOne) {
   store().setText("record", "new");  // the same again, which would cost nothing had it been saved
   ASSERT_TRUE(reopen());
   EXPECT_EQ(store().text("record"), "new");
+}
+
+// As a step would write them.
+void takeTheGift(int watermelons) {
+  const Store::Batch step;
+  store().setInteger("watermelons", watermelons);
+  store().setText("gift", "taken");
+}
+
+TEST_F(StoreTest, AWriteThatFindsTheFileHeldWaitsForNothingAndLandsOnceItIsFree) {
+  ASSERT_TRUE(reopen());
+  store().setText("gift", "ready");
+  sqlite3* other = holdFile();
+  for (const int watermelons : {50, 60}) {
+    const auto began = std::chrono::steady_clock::now();
+    takeTheGift(watermelons);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 50ms);
+  }
+  EXPECT_THAT(rows("SELECT value FROM entries"), testing::ElementsAre("ready"));
+  EXPECT_EQ(store().integer("watermelons"), 60);
+
+  letGo(other);
+  { const Store::Batch nextStep; }
+  EXPECT_THAT(rows("SELECT value FROM entries"), UnorderedElementsAre("60", "taken"));
+  EXPECT_EQ(timesLogged("cannot write the store"), 1) << log;
+  EXPECT_THAT(log, HasSubstr("another program holds it. Progress is kept"));
+}
+
+TEST_F(StoreTest, ACleanEndWaitsAMomentForAFileThatIsHeldAndSaysWhatItLost) {
+  const struct {
+    const char* what;
+    std::optional<std::chrono::milliseconds> letGoAfter;
+    std::vector<std::string> rowsAfter;
+  } cases[] = {
+      {"let go of within a moment", 200ms, {"50", "taken"}},
+      {"held past the end", std::nullopt, {"ready"}},
+  };
+  for (const auto& held : cases) {
+    SCOPED_TRACE(held.what);
+    ASSERT_TRUE(reopen());
+    store().remove("watermelons");
+    store().setText("gift", "ready");
+    log.clear();
+    sqlite3* other = holdFile();
+    takeTheGift(50);
+    std::thread later;
+    if (held.letGoAfter) {
+      later = std::thread([other, after = *held.letGoAfter] {
+        std::this_thread::sleep_for(after);
+        letGo(other);
+      });
+    }
+    destroySingletons();
+    if (later.joinable()) {
+      later.join();
+    } else {
+      letGo(other);
+    }
+    EXPECT_THAT(rows("SELECT value FROM entries"), testing::UnorderedElementsAreArray(held.rowsAfter));
+    EXPECT_EQ(timesLogged("Progress is kept"), 1) << log;
+    EXPECT_EQ(timesLogged("is lost"), held.letGoAfter ? 0 : 1) << log;
+  }
 }
 
 }  // namespace
