@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <fstream>
+#include <mutex>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -37,10 +38,22 @@ Texture* openAsset(const std::string& path) {
   return nullptr;
 }
 
+// Pictures from outside are decoded one at a time, so that several at once do not add up in memory.
+Texture::Source fromOutside(std::string bytes, Size keep, Size size) {
+  return [bytes = std::make_shared<const std::string>(std::move(bytes)), keep, size]() -> Pixels {
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    if (auto bitmap = Bitmap::decode(*bytes, TextureCache::kOutsideLongestSide, keep);
+        bitmap && bitmap->size() == size)
+      return std::make_shared<Bitmap>(std::move(*bitmap));
+    return std::make_shared<Bitmap>(static_cast<int>(size.width), static_cast<int>(size.height));
+  };
+}
+
 }  // namespace
 
-Texture* TextureCache::load(std::string_view path) {
-  return path.starts_with('/') ? loadChangeable(path) : loadAsset(path);
+Texture* TextureCache::load(std::string_view path, Size keep) {
+  return path.starts_with('/') ? loadChangeable(path, keep) : loadAsset(path);
 }
 
 void TextureCache::loadInBackground(std::string_view path, std::function<void(Texture*)> done) {
@@ -57,19 +70,22 @@ Texture* TextureCache::loadAsset(std::string_view path) {
   return texture;
 }
 
-Texture* TextureCache::loadChangeable(std::string_view path) {
-  const auto bytes = files().read(path);
+Texture* TextureCache::loadChangeable(std::string_view path, Size keep) {
+  auto bytes = files().read(path);
   const std::size_t hash = std::hash<std::optional<std::string>>()(bytes);
   const auto known = entries_.find(path);
-  if (known != entries_.end() && known->second.contentHash == hash) return known->second.texture;
+  if (known != entries_.end() && known->second.contentHash == hash && known->second.keep == keep)
+    return known->second.texture;
 
   remove(path);
-  const Pixels pixels = decode(bytes);
-  if (!pixels) {
+  const auto size = bytes ? Bitmap::decodedSize(*bytes, kOutsideLongestSide, keep) : std::nullopt;
+  if (!size) {
     logLine("no picture in " + std::string(path));
     return nullptr;
   }
-  return entries_.emplace(path, Entry{make<Texture>(pixels, std::string(path)), hash}).first->second.texture;
+  Texture* texture = make<Texture>(std::string(path), *size, fromOutside(std::move(*bytes), keep, *size));
+  texture->prefetch();
+  return entries_.emplace(path, Entry{texture, hash, keep}).first->second.texture;
 }
 
 void TextureCache::remove(std::string_view path) { entries_.erase(std::string(path)); }
