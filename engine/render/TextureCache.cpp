@@ -1,9 +1,14 @@
 #include "engine/render/TextureCache.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <future>
 #include <mutex>
+#include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 
@@ -38,16 +43,63 @@ Texture* openAsset(const std::string& path) {
   return nullptr;
 }
 
-// Pictures from outside are decoded one at a time, so that several at once do not add up in memory.
+// Pictures from outside are decoded on one passing thread, one after the other, so that several at once
+// neither add up in memory nor each keep a heap of their own; and what decoding one took is handed back
+// before the next, since the small picture kept from each would otherwise leave the room that the next
+// one needs in pieces.
+class OutsideDecoder {
+ public:
+  ~OutsideDecoder() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::shared_future<Pixels> decode(std::function<Pixels()> work) {
+    std::packaged_task<Pixels()> task(std::move(work));
+    std::shared_future<Pixels> pixels = task.get_future().share();
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+    return pixels;
+  }
+
+ private:
+  void run() {
+    for (std::unique_lock lock(mutex_);;) {
+      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      std::packaged_task<Pixels()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      giveBackFreedMemory();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<Pixels()>> tasks_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 Texture::Source fromOutside(std::string bytes, Size keep, Size size) {
-  return [bytes = std::make_shared<const std::string>(std::move(bytes)), keep, size]() -> Pixels {
-    static std::mutex oneAtATime;
-    const std::lock_guard lock(oneAtATime);
-    if (auto bitmap = Bitmap::decode(*bytes, TextureCache::kOutsideLongestSide, keep);
-        bitmap && bitmap->size() == size)
-      return std::make_shared<Bitmap>(std::move(*bitmap));
+  static OutsideDecoder decoder;
+  Bitmap::prepareDecoding();
+  std::shared_future<Pixels> pixels = decoder.decode([bytes = std::move(bytes), keep, size]() -> Pixels {
+    auto bitmap = Bitmap::decode(bytes, TextureCache::kOutsideLongestSide, keep);
+    if (bitmap && bitmap->size() == size) return std::make_shared<Bitmap>(std::move(*bitmap));
     return std::make_shared<Bitmap>(static_cast<int>(size.width), static_cast<int>(size.height));
-  };
+  });
+  return [pixels] { return pixels.get(); };
 }
 
 }  // namespace
@@ -84,7 +136,6 @@ Texture* TextureCache::loadChangeable(std::string_view path, Size keep) {
     return nullptr;
   }
   Texture* texture = make<Texture>(std::string(path), *size, fromOutside(std::move(*bytes), keep, *size));
-  texture->prefetch();
   return entries_.emplace(path, Entry{texture, hash, keep}).first->second.texture;
 }
 
