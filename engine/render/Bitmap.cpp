@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
+// The decoder of X pixmaps reads where it should not on some damaged files, and no picture here needs one.
 bool isSensible(const PictureHeader& header, int longestSide) {
-  return std::min(header.width, header.height) >= 1 && std::max(header.width, header.height) <= longestSide;
+  return header.kind != PictureKind::Xpm && std::min(header.width, header.height) >= 1 &&
+         std::max(header.width, header.height) <= longestSide;
 }
 
 // As large as fits in the box, keeping the shape, and never larger than the picture.
@@ -57,7 +59,7 @@ Surface load(const PictureHeader& header, std::string_view bytes) {
     case PictureKind::Tiff: surface = IMG_LoadTIF_RW(source); break;
     case PictureKind::Pcx: surface = IMG_LoadPCX_RW(source); break;
     case PictureKind::Pnm: surface = IMG_LoadPNM_RW(source); break;
-    case PictureKind::Xpm: surface = IMG_LoadXPM_RW(source); break;
+    case PictureKind::Xpm: break;
     case PictureKind::Xcf: surface = IMG_LoadXCF_RW(source); break;
     case PictureKind::Xv: surface = IMG_LoadXV_RW(source); break;
     case PictureKind::Lbm: surface = IMG_LoadLBM_RW(source); break;

@@ -356,11 +356,12 @@ std::optional<double> svgLength(std::string_view tag, std::string_view name) {
   return std::nullopt;
 }
 
-// The root element's width and height, or else those of its view box. It is drawn at that size.
+// The root element's width and height, or else those of its view box. It is drawn at that size. The
+// decoder reads it as text up to the first zero byte, so one with a zero byte in it is refused.
 Found svg(Bytes bytes) {
   constexpr std::size_t kLookedAt = 4096;
   const std::size_t start = bytes.substr(0, kLookedAt).find("<svg");
-  if (start == bytes.npos) return std::nullopt;
+  if (start == bytes.npos || bytes.find('\0') != bytes.npos) return std::nullopt;
   const std::size_t end = bytes.find('>', start);
   if (end == bytes.npos) return std::nullopt;
   const std::string tag = " " + std::string(bytes.substr(start + 4, end - start - 4));

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -201,7 +202,12 @@ class ServerSoakTest : public GameTest {
 class PortraitSoakTest : public ServerSoakTest {
  protected:
   static constexpr double kMostStepMs = 50;
-  static constexpr std::int64_t kMostMoreMemory = 48 << 20;   // bytes above the peak with small ones
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer holds freed memory back for a while, so the peak means nothing under it.
+  static constexpr std::int64_t kMostMoreMemory = std::numeric_limits<std::int64_t>::max();
+#else
+  static constexpr std::int64_t kMostMoreMemory = 48 << 20;  // bytes above the peak with small ones
+#endif
   static constexpr std::size_t kMostTextureBytes = 64 << 20;  // with six friends' portraits shown
 
   static std::vector<std::pair<std::string, std::string>> portraits() {

@@ -103,6 +103,10 @@ bool storedSocialKeysAreReadSafely(std::string_view bytes) {
   return true;
 }
 
+// SDL keeps a message of each thread's last failure, made when it first fails: made here, before any input,
+// it is no leak of one.
+[[maybe_unused]] const bool kDecodingPrepared = (Bitmap::prepareDecoding(), SDL_ClearError(), true);
+
 // Whatever the kind of picture, nothing is decoded past the limit or at any other size than the header gave,
 // and a larger one is scaled down to fit its box. The quick reader stays within the limit, and what the
 // general reader also reads, it reads the same.
