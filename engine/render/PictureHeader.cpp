@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace mv {
@@ -336,52 +338,80 @@ Found qoi(Bytes bytes) {
   return at.found(PictureKind::Qoi, at.big(4, 4), at.big(8, 4));
 }
 
-// A length of the root element's attribute, in pixels: a plain number or one in "px".
-std::optional<double> svgLength(std::string_view tag, std::string_view name) {
-  for (std::size_t place = tag.find(name); place != tag.npos; place = tag.find(name, place + 1)) {
-    if (place == 0 || !std::isspace(static_cast<unsigned char>(tag[place - 1]))) continue;
-    std::size_t after = place + name.size();
-    while (after < tag.size() && std::isspace(static_cast<unsigned char>(tag[after]))) ++after;
-    if (after + 1 >= tag.size() || tag[after] != '=' || (tag[after + 1] != '"' && tag[after + 1] != '\''))
-      continue;
-    const std::size_t end = tag.find(tag[after + 1], after + 2);
-    if (end == tag.npos) return std::nullopt;
-    std::string value(tag.substr(after + 2, end - after - 2));
-    if (value.ends_with("px")) value.resize(value.size() - 2);
-    char* rest = nullptr;
-    const double length = std::strtod(value.c_str(), &rest);
-    if (value.empty() || *rest != '\0' || !std::isfinite(length)) return std::nullopt;
-    return length;
-  }
-  return std::nullopt;
+// Digits with at most one point, and a minus sign where it may be negative; nothing for anything else, which
+// the decoder may well read otherwise.
+std::optional<double> plainNumber(std::string_view text, bool mayBeNegative) {
+  if (mayBeNegative && text.starts_with('-')) text.remove_prefix(1);
+  const auto digits =
+      std::ranges::count_if(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  const auto points = std::ranges::count(text, '.');
+  if (digits == 0 || digits + points != std::ssize(text) || points > 1) return std::nullopt;
+  return std::strtod(std::string(text).c_str(), nullptr);
 }
 
-// The root element's width and height, or else those of its view box. It is drawn at that size. The
-// decoder reads it as text up to the first zero byte, so one with a zero byte in it is refused.
+// The attributes of a tag, each as name="value" or name='value'; the last of a name counts, as for the
+// decoder. Nothing if they are laid out in any other way.
+std::optional<std::map<std::string, std::string, std::less<>>> attributesOf(std::string_view tag) {
+  std::map<std::string, std::string, std::less<>> attributes;
+  const auto blank = [&](std::size_t place) { return std::isspace(static_cast<unsigned char>(tag[place])); };
+  std::size_t place = 0;
+  for (;;) {
+    while (place < tag.size() && blank(place)) ++place;
+    if (place == tag.size() || tag.substr(place) == "/") return attributes;
+    const std::size_t nameStart = place;
+    while (place < tag.size() && tag[place] != '=' && !blank(place)) ++place;
+    const std::string_view name = tag.substr(nameStart, place - nameStart);
+    while (place < tag.size() && blank(place)) ++place;
+    if (place == tag.size() || tag[place++] != '=') return std::nullopt;
+    while (place < tag.size() && blank(place)) ++place;
+    if (place == tag.size() || (tag[place] != '"' && tag[place] != '\'')) return std::nullopt;
+    const std::size_t end = tag.find(tag[place], place + 1);
+    if (end == tag.npos) return std::nullopt;
+    attributes[std::string(name)] = tag.substr(place + 1, end - place - 1);
+    place = end + 1;
+  }
+}
+
+// The root element, which must come first after the declaration, gives its width and height, each in plain
+// pixels or else from its view box; it is drawn at that size. The decoder reads the text up to its first
+// zero byte, so one with a zero byte in it is refused.
 Found svg(Bytes bytes) {
-  constexpr std::size_t kLookedAt = 4096;
-  const std::size_t start = bytes.substr(0, kLookedAt).find("<svg");
-  if (start == bytes.npos || bytes.find('\0') != bytes.npos) return std::nullopt;
+  if (bytes.find('\0') != bytes.npos) return std::nullopt;
+  std::size_t start = bytes.find_first_not_of(" \t\r\n");
+  if (start != bytes.npos && bytes.substr(start).starts_with("<?xml")) {
+    const std::size_t declared = bytes.find("?>", start);
+    start = declared == bytes.npos ? declared : bytes.find_first_not_of(" \t\r\n", declared + 2);
+  }
+  if (start == bytes.npos || !bytes.substr(start).starts_with("<svg") || bytes.size() < start + 5 ||
+      !std::isspace(static_cast<unsigned char>(bytes[start + 4])))
+    return std::nullopt;
   const std::size_t end = bytes.find('>', start);
   if (end == bytes.npos) return std::nullopt;
-  const std::string tag = " " + std::string(bytes.substr(start + 4, end - start - 4));
-  auto width = svgLength(tag, "width");
-  auto height = svgLength(tag, "height");
-  if (!width || !height) {
-    const std::size_t box = tag.find(" viewBox=\"");
-    const std::size_t boxEnd = box == tag.npos ? tag.npos : tag.find('"', box + 10);
-    if (boxEnd == tag.npos) return std::nullopt;
-    std::string numbers = tag.substr(box + 10, boxEnd - box - 10);
+  const auto attributes = attributesOf(bytes.substr(start + 4, end - start - 4));
+  if (!attributes) return std::nullopt;
+
+  std::array<std::optional<double>, 4> box;  // left, bottom, width, height
+  if (const auto given = attributes->find("viewBox"); given != attributes->end()) {
+    std::string numbers = given->second;
     std::ranges::replace(numbers, ',', ' ');
-    std::array<double, 4> corners{};  // left, bottom, width, height
-    char* rest = numbers.data();
-    for (double& number : corners) number = std::strtod(rest, &rest);
-    width = corners[2];
-    height = corners[3];
+    std::istringstream words(numbers);
+    std::string word;
+    for (auto& number : box) number = words >> word ? plainNumber(word, true) : std::nullopt;
+    if (words >> word) return std::nullopt;
   }
-  constexpr double kAbsurd = 1e9;
-  const auto pixels = [&](double length) {
-    return static_cast<std::int64_t>(std::ceil(std::clamp(length, -1.0, kAbsurd)));
+  const auto side = [&](std::string_view name, int inBox) -> std::optional<double> {
+    const auto given = attributes->find(name);
+    if (given == attributes->end()) return box[inBox];
+    std::string_view value = given->second;
+    if (value.ends_with("px")) value.remove_suffix(2);
+    return plainNumber(value, false);
+  };
+  const auto width = side("width", 2);
+  const auto height = side("height", 3);
+  if (!width || !height) return std::nullopt;
+  static constexpr double kAbsurd = 1e9;
+  const auto pixels = [](double length) {
+    return static_cast<std::int64_t>(std::ceil(std::min(length, kAbsurd)));
   };
   return PictureHeader{PictureKind::Svg, pixels(*width), pixels(*height)};
 }
