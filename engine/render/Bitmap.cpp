@@ -14,9 +14,12 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
-// The decoder of X pixmaps reads where it should not on some damaged files, and no picture here needs one.
+// The decoders of these read or free memory where they should not on some damaged files, and no picture
+// here needs one.
+bool isTrusted(PictureKind kind) { return kind != PictureKind::Xpm && kind != PictureKind::Gif; }
+
 bool isSensible(const PictureHeader& header, int longestSide) {
-  return header.kind != PictureKind::Xpm && std::min(header.width, header.height) >= 1 &&
+  return isTrusted(header.kind) && std::min(header.width, header.height) >= 1 &&
          std::max(header.width, header.height) <= longestSide;
 }
 
@@ -51,7 +54,6 @@ Surface load(const PictureHeader& header, std::string_view bytes) {
   switch (header.kind) {
     case PictureKind::Png: surface = IMG_LoadPNG_RW(source); break;
     case PictureKind::Jpeg: surface = IMG_LoadJPG_RW(source); break;
-    case PictureKind::Gif: surface = IMG_LoadGIF_RW(source); break;
     case PictureKind::Bmp: surface = IMG_LoadBMP_RW(source); break;
     case PictureKind::Ico: surface = IMG_LoadICO_RW(source); break;
     case PictureKind::Cur: surface = IMG_LoadCUR_RW(source); break;
@@ -59,6 +61,7 @@ Surface load(const PictureHeader& header, std::string_view bytes) {
     case PictureKind::Tiff: surface = IMG_LoadTIF_RW(source); break;
     case PictureKind::Pcx: surface = IMG_LoadPCX_RW(source); break;
     case PictureKind::Pnm: surface = IMG_LoadPNM_RW(source); break;
+    case PictureKind::Gif:
     case PictureKind::Xpm: break;
     case PictureKind::Xcf: surface = IMG_LoadXCF_RW(source); break;
     case PictureKind::Xv: surface = IMG_LoadXV_RW(source); break;
