@@ -197,13 +197,20 @@ Found tiff(Bytes bytes) {
   return at.found(PictureKind::Tiff, width, height);
 }
 
+// The bytes of each row are given apart from the width, and the decoder sets aside room for them as given:
+// fewer than the width needs, or more than it could use, are refused.
 Found pcx(Bytes bytes) {
   At at(bytes);
   if (!at.has(0, 128) || at.byte(0) != 10 || at.byte(1) != 5 || at.byte(2) > 1) return std::nullopt;
   const auto side = [&](std::uint64_t low, std::uint64_t high) {
     return static_cast<std::int16_t>(at.little(high, 2)) - static_cast<std::int16_t>(at.little(low, 2)) + 1;
   };
-  return at.found(PictureKind::Pcx, side(4, 8), side(6, 10));
+  const std::int64_t width = side(4, 8);
+  const std::int64_t rowBytes = static_cast<std::int16_t>(at.little(66, 2));
+  const std::int64_t needed = (width * at.byte(3) + 7) / 8;
+  constexpr std::int64_t kMostPadding = 16;
+  if (rowBytes < needed || rowBytes > needed + kMostPadding) return std::nullopt;
+  return at.found(PictureKind::Pcx, width, side(6, 10));
 }
 
 // A decimal number after blanks and comments, and one character past it, as the decoder reads them.
