@@ -404,7 +404,8 @@ Found svg(Bytes bytes) {
     std::istringstream words(numbers);
     std::string word;
     for (auto& number : box) number = words >> word ? plainNumber(word, true) : std::nullopt;
-    if (words >> word) return std::nullopt;
+    if (words >> word || !std::ranges::all_of(box, [](const auto& number) { return number.has_value(); }))
+      return std::nullopt;
   }
   const auto side = [&](std::string_view name, int inBox) -> std::optional<double> {
     const auto given = attributes->find(name);
