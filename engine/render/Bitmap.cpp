@@ -2,17 +2,35 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PictureHeader.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
 
 namespace mv {
 namespace {
 
-constexpr int kLongestSide = 8192;  // px; a small download must not unpack to gigabytes
 constexpr int kJpegQuality = 90;
 
-bool isSensible(Size size) {
-  return std::min(size.width, size.height) >= 1 && std::max(size.width, size.height) <= kLongestSide;
+// The decoders of these read or free memory where they should not on some damaged files, and no picture
+// here needs one.
+bool isTrusted(PictureKind kind) { return kind != PictureKind::Xpm && kind != PictureKind::Gif; }
+
+bool isSensible(const PictureHeader& header, int longestSide) {
+  return isTrusted(header.kind) && std::min(header.width, header.height) >= 1 &&
+         std::max(header.width, header.height) <= longestSide;
+}
+
+// As large as fits in the box, keeping the shape, and never larger than the picture.
+Size fitted(const PictureHeader& header, Size box) {
+  const auto width = static_cast<double>(header.width);
+  const auto height = static_cast<double>(header.height);
+  const double scale =
+      box.width > 0 && box.height > 0 ? std::min({1.0, box.width / width, box.height / height}) : 1.0;
+  const auto side = [scale](double length) { return std::max(1.0, std::round(length * scale)); };
+  return {side(width), side(height)};
 }
 
 std::uint32_t bigEndian(std::string_view bytes) {
@@ -26,6 +44,36 @@ Surface viewOf(const Bitmap& bitmap) {
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.data()), bitmap.width(),
                                                     bitmap.height(), 32, bitmap.width() * sizeof(Pixel),
                                                     SDL_PIXELFORMAT_RGBA32));
+}
+
+// By the decoder of the kind that the header was read as, so that no other one guesses at the bytes. A
+// drawing is drawn at the size that its header gives.
+Surface load(const PictureHeader& header, std::string_view bytes) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = nullptr;
+  switch (header.kind) {
+    case PictureKind::Png: surface = IMG_LoadPNG_RW(source); break;
+    case PictureKind::Jpeg: surface = IMG_LoadJPG_RW(source); break;
+    case PictureKind::Bmp: surface = IMG_LoadBMP_RW(source); break;
+    case PictureKind::Ico: surface = IMG_LoadICO_RW(source); break;
+    case PictureKind::Cur: surface = IMG_LoadCUR_RW(source); break;
+    case PictureKind::Webp: surface = IMG_LoadWEBP_RW(source); break;
+    case PictureKind::Tiff: surface = IMG_LoadTIF_RW(source); break;
+    case PictureKind::Pcx: surface = IMG_LoadPCX_RW(source); break;
+    case PictureKind::Pnm: surface = IMG_LoadPNM_RW(source); break;
+    case PictureKind::Gif:
+    case PictureKind::Xpm: break;
+    case PictureKind::Xcf: surface = IMG_LoadXCF_RW(source); break;
+    case PictureKind::Xv: surface = IMG_LoadXV_RW(source); break;
+    case PictureKind::Lbm: surface = IMG_LoadLBM_RW(source); break;
+    case PictureKind::Qoi: surface = IMG_LoadQOI_RW(source); break;
+    case PictureKind::Tga: surface = IMG_LoadTGA_RW(source); break;
+    case PictureKind::Svg:
+      surface = IMG_LoadSizedSVG_RW(source, static_cast<int>(header.width), static_cast<int>(header.height));
+      break;
+  }
+  SDL_RWclose(source);
+  return Surface(surface);
 }
 
 }  // namespace
@@ -53,22 +101,68 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 void Bitmap::prepareDecoding() {
   // SDL works out the processor's features on first use, without a lock. A picture converted on one
   // thread while a sound is first decoded on another can leave the sound decoder broken for good.
-  [[maybe_unused]] static const bool prepared = (SDL_HasSSE(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0);
+  [[maybe_unused]] static const bool prepared =
+      (SDL_HasSSE(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP) != 0);
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+std::optional<Size> Bitmap::decodedSize(std::string_view bytes, int longestSide, Size box) {
+  const auto header = readPictureHeader(bytes);
+  if (!header || !isSensible(*header, longestSide)) return std::nullopt;
+  return fitted(*header, box);
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, int longestSide, Size box) {
   prepareDecoding();
-  const auto declared = pngSize(bytes);
-  if (bytes.empty() || (declared && !isSensible(*declared))) return std::nullopt;
-  if (auto plain = readPlainPng(bytes, kLongestSide)) return plain;
-  const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-  if (!surface || !isSensible({surface->w, surface->h})) return std::nullopt;
-  return toBitmap(surface);
+  const auto header = readPictureHeader(bytes);
+  if (!header || !isSensible(*header, longestSide)) return std::nullopt;
+  const Size size = fitted(*header, box);
+  const auto toSize = [size](Bitmap bitmap) { return bitmap.size() == size ? bitmap : bitmap.scaled(size); };
+  if (header->kind == PictureKind::Png) {
+    if (auto plain = readPlainPng(bytes, longestSide)) return toSize(std::move(*plain));
+  }
+  const Surface surface = load(*header, bytes);
+  // A decoder that read the header otherwise than it was read here is not trusted with the rest.
+  if (!surface || surface->w < 1 || surface->h < 1 || surface->w > header->width ||
+      surface->h > header->height)
+    return std::nullopt;
+  Bitmap bitmap = toBitmap(surface);
+  if (bitmap.width() == 0) return std::nullopt;
+  return toSize(std::move(bitmap));
 }
 
 std::optional<Size> Bitmap::pngSize(std::string_view bytes) {
   if (bytes.size() < kPngHeaderBytes || !bytes.starts_with("\x89PNG\r\n\x1a\n")) return std::nullopt;
   return Size(bigEndian(bytes.substr(16, 4)), bigEndian(bytes.substr(20, 4)));
+}
+
+Bitmap Bitmap::scaled(Size size) const {
+  Bitmap result(static_cast<int>(size.width), static_cast<int>(size.height));
+  const auto span = [](int index, int to, int from) {
+    const int first = static_cast<int>(static_cast<std::int64_t>(index) * from / to);
+    const int end = static_cast<int>(static_cast<std::int64_t>(index + 1) * from / to);
+    return std::pair(first, std::max(end, first + 1));
+  };
+  for (int row = 0; row < result.height_; ++row) {
+    const auto [top, bottom] = span(row, result.height_, height_);
+    for (int column = 0; column < result.width_; ++column) {
+      const auto [left, right] = span(column, result.width_, width_);
+      std::uint64_t sum[4] = {};
+      for (int y = top; y < bottom; ++y) {
+        for (const Pixel* from = &at(left, y); from != &at(left, y) + (right - left); ++from) {
+          sum[0] += from->r;
+          sum[1] += from->g;
+          sum[2] += from->b;
+          sum[3] += from->a;
+        }
+      }
+      const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+      const auto mean = [&](int channel) {
+        return static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+      };
+      result.at(column, row) = {mean(0), mean(1), mean(2), mean(3)};
+    }
+  }
+  return result;
 }
 
 void Bitmap::flipVertically() {

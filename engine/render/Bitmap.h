@@ -31,8 +31,17 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  // Whatever format the bytes are in. Safe on any thread once `prepareDecoding` has run on the main one.
-  static std::optional<Bitmap> decode(std::string_view bytes);
+  // Beyond this on either side a picture is refused.
+  static constexpr int kLongestSide = 8192;
+
+  // Whatever format the bytes are in. The size that its header declares is looked at first: a picture whose
+  // header cannot be read, or that would be larger than `longestSide` on either side, is refused before
+  // anything is decoded. With a `box`, in pixels, a larger picture is scaled down to fit it, keeping its
+  // shape. Safe on any thread once `prepareDecoding` has run on the main one.
+  static std::optional<Bitmap> decode(std::string_view bytes, int longestSide = kLongestSide, Size box = {});
+  // The size that `decode` would give, from the header alone.
+  static std::optional<Size> decodedSize(std::string_view bytes, int longestSide = kLongestSide,
+                                         Size box = {});
   static void prepareDecoding();
   // From the first `kPngHeaderBytes` of a PNG file; nothing for any other format.
   static constexpr int kPngHeaderBytes = 24;
@@ -46,6 +55,8 @@ class Bitmap {
   Pixel* data() { return pixels_.data(); }
   const Pixel* data() const { return pixels_.data(); }
   void flipVertically();
+  // Each pixel the mean of those it covers, or a copy of the one it falls on where it is larger.
+  Bitmap scaled(Size size) const;
 
   // For opaque bitmaps, such as snapshots. False if the file could not be written.
   bool savePng(const std::string& file) const;

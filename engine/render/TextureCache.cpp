@@ -1,8 +1,14 @@
 #include "engine/render/TextureCache.h"
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <future>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
 
@@ -37,10 +43,69 @@ Texture* openAsset(const std::string& path) {
   return nullptr;
 }
 
+// Pictures from outside are decoded on one passing thread, one after the other, so that several at once
+// neither add up in memory nor each keep a heap of their own; and what decoding one took is handed back
+// before the next, since the small picture kept from each would otherwise leave the room that the next
+// one needs in pieces.
+class OutsideDecoder {
+ public:
+  ~OutsideDecoder() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::shared_future<Pixels> decode(std::function<Pixels()> work) {
+    std::packaged_task<Pixels()> task(std::move(work));
+    std::shared_future<Pixels> pixels = task.get_future().share();
+    {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+    return pixels;
+  }
+
+ private:
+  void run() {
+    for (std::unique_lock lock(mutex_);;) {
+      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+      if (tasks_.empty()) return;
+      std::packaged_task<Pixels()> task = std::move(tasks_.front());
+      tasks_.pop_front();
+      lock.unlock();
+      task();
+      giveBackFreedMemory();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<Pixels()>> tasks_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+Texture::Source fromOutside(std::string bytes, Size keep, Size size) {
+  static OutsideDecoder decoder;
+  Bitmap::prepareDecoding();
+  std::shared_future<Pixels> pixels = decoder.decode([bytes = std::move(bytes), keep, size]() -> Pixels {
+    auto bitmap = Bitmap::decode(bytes, TextureCache::kOutsideLongestSide, keep);
+    if (bitmap && bitmap->size() == size) return std::make_shared<Bitmap>(std::move(*bitmap));
+    return std::make_shared<Bitmap>(static_cast<int>(size.width), static_cast<int>(size.height));
+  });
+  return [pixels] { return pixels.get(); };
+}
+
 }  // namespace
 
-Texture* TextureCache::load(std::string_view path) {
-  return path.starts_with('/') ? loadChangeable(path) : loadAsset(path);
+Texture* TextureCache::load(std::string_view path, Size keep) {
+  return path.starts_with('/') ? loadChangeable(path, keep) : loadAsset(path);
 }
 
 void TextureCache::loadInBackground(std::string_view path, std::function<void(Texture*)> done) {
@@ -57,19 +122,21 @@ Texture* TextureCache::loadAsset(std::string_view path) {
   return texture;
 }
 
-Texture* TextureCache::loadChangeable(std::string_view path) {
-  const auto bytes = files().read(path);
+Texture* TextureCache::loadChangeable(std::string_view path, Size keep) {
+  auto bytes = files().read(path);
   const std::size_t hash = std::hash<std::optional<std::string>>()(bytes);
   const auto known = entries_.find(path);
-  if (known != entries_.end() && known->second.contentHash == hash) return known->second.texture;
+  if (known != entries_.end() && known->second.contentHash == hash && known->second.keep == keep)
+    return known->second.texture;
 
   remove(path);
-  const Pixels pixels = decode(bytes);
-  if (!pixels) {
+  const auto size = bytes ? Bitmap::decodedSize(*bytes, kOutsideLongestSide, keep) : std::nullopt;
+  if (!size) {
     logLine("no picture in " + std::string(path));
     return nullptr;
   }
-  return entries_.emplace(path, Entry{make<Texture>(pixels, std::string(path)), hash}).first->second.texture;
+  Texture* texture = make<Texture>(std::string(path), *size, fromOutside(std::move(*bytes), keep, *size));
+  return entries_.emplace(path, Entry{texture, hash, keep}).first->second.texture;
 }
 
 void TextureCache::remove(std::string_view path) { entries_.erase(std::string(path)); }

@@ -14,8 +14,12 @@ namespace mv {
 class TextureCache : public Singleton<TextureCache> {
  public:
   // None if the file is missing or no picture; for an asset that is reported as a problem. A file named
-  // by an absolute path, such as a download, is loaded anew whenever it has changed.
-  Texture* load(std::string_view path);
+  // by an absolute path, such as a download, comes from outside: it is loaded anew whenever it has
+  // changed, refused when its header says it is larger than `kOutsideLongestSide`, kept scaled down to
+  // fit `keep` (in pixels, where given), and decoded on another thread. Its size is known at once; if its
+  // pixels turn out to be damaged it shows nothing.
+  Texture* load(std::string_view path, Size keep = {});
+  static constexpr int kOutsideLongestSide = 1024;
   // Decodes on another thread. `done` always comes in the next step, whatever the machine's speed.
   void loadInBackground(std::string_view path, std::function<void(Texture*)> done);
 
@@ -30,10 +34,11 @@ class TextureCache : public Singleton<TextureCache> {
   struct Entry {
     Ref<Texture> texture;
     std::size_t contentHash = 0;
+    Size keep;
   };
 
   Texture* loadAsset(std::string_view path);
-  Texture* loadChangeable(std::string_view path);
+  Texture* loadChangeable(std::string_view path, Size keep);
 
   std::map<std::string, Entry, std::less<>> entries_;
 };

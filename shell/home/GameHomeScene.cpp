@@ -22,6 +22,7 @@
 #include "shell/settings/LayerSetting.h"
 #include "shell/social/FBLoginLayer.h"
 #include "shell/social/LoginReward.h"
+#include "shell/social/Portrait.h"
 #include "shell/social/RankingPanel.h"
 #include "shell/themes/ThemeMain.h"
 
@@ -141,7 +142,8 @@ void GameHomeScene::showBalance() { balance_->setText(std::to_string(gameData().
 
 void GameHomeScene::showPortrait() {
   auto* portrait = layout_->part<Sprite>(kFriends, kPortrait);
-  portrait->setPicture(social().isLoggedIn() ? FBManager::getPortrait(social().ownId()) : kDefaultPortrait);
+  portrait->setTexture(loadPortrait(
+      social().isLoggedIn() ? FBManager::getPortrait(social().ownId()) : kDefaultPortrait, portraitWidth_));
   if (portrait->width() <= 0) portrait->setPicture(kDefaultPortrait);  // the download was no picture
   if (portrait->width() > 0) portrait->setScale(portraitWidth_ / portrait->width());
 }

@@ -7,14 +7,20 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
 #include <random>
+#include <sstream>
 
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
+#include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
+#include "shell/social/RankingPanel.h"
 #include "tests/support/DriveProcess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/GameTest.h"
@@ -194,6 +200,100 @@ class ServerSoakTest : public GameTest {
   bool playing_ = false;
   std::string doing_;
 };
+
+// Portraits of every kind of picture that the decoder reads, each saying that it is tens of thousands of
+// pixels on a side, and one large sensible one.
+class PortraitSoakTest : public ServerSoakTest {
+ protected:
+  static constexpr double kMostStepMs = 50;
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer holds freed memory back for a while, so the peak means nothing under it.
+  static constexpr std::int64_t kMostMoreMemory = std::numeric_limits<std::int64_t>::max();
+#else
+  static constexpr std::int64_t kMostMoreMemory = 48 << 20;  // bytes above the peak with small ones
+#endif
+  static constexpr std::size_t kMostTextureBytes = 64 << 20;  // with six friends' portraits shown
+
+  static std::vector<std::pair<std::string, std::string>> portraits() {
+    std::vector<std::pair<std::string, std::string>> named;
+    for (const auto& entry : std::filesystem::directory_iterator(MV_SOURCES "/tests/fuzz/seeds/picture")) {
+      const std::string name = entry.path().filename();
+      if (!name.starts_with("huge") && !name.starts_with("many")) continue;
+      std::ostringstream bytes;
+      bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      named.emplace_back(name, bytes.str());
+    }
+    Bitmap large(TextureCache::kOutsideLongestSide, TextureCache::kOutsideLongestSide,
+                 Pixel::of({Color(40, 160, 60)}));
+    const std::string file = files().writablePath("large-portrait.png");
+    large.savePng(file);
+    named.emplace_back("large.png", *files().read(file));
+    std::ranges::sort(named);
+    return named;
+  }
+
+  static std::int64_t peakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
+    }
+    return 0;
+  }
+
+  void servePortraits(const std::string& bytes, const std::vector<std::string>& users) {
+    for (const std::string& user : users) {
+      server_->answer(FakeServer::portraitPath(user), 200, bytes);
+      std::filesystem::remove(files().writablePath(user + ".png"));
+    }
+  }
+
+  // With the total ranking open, every step of it timed, and drawn once.
+  void showRanking() {
+    doing_ = "showing the ranking";
+    auto* panel = scene().addChildAt(make<FBBuddyLayer>(social().getFBBuddyData()), windowCentre());
+    double slowest = 0;
+    for (int count = 0; count < 30 && !HasFatalFailure(); ++count) {
+      const auto start = std::chrono::steady_clock::now();
+      step();
+      slowest = std::max(
+          slowest,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    shot(files().writablePath("ranking.png"));
+    EXPECT_LT(slowest, kMostStepMs);
+    EXPECT_LT(textures().byteCount(), kMostTextureBytes);
+    panel->removeFromParent();
+    play(1);
+  }
+};
+
+TEST_F(PortraitSoakTest, AbsurdPortraitsOfEveryKindCostNoMoreThanSmallOnes) {
+  launch();
+  server_ = std::make_unique<FakeServer>();
+  server_->setProfile(kMe, "Ada");
+  emptyScene();
+  std::vector<std::string> users{kMe};
+  for (int number = 0; number < 6; ++number) users.push_back(std::to_string(100000 + number));
+  // The first round has small portraits, and its peak is the bound for the others.
+  auto named = portraits();
+  named.insert(named.begin(), {"small", *files().readContent("image/universal/universal_Xigua.png")});
+  std::int64_t peakWithSmallOnes = 0;
+  for (const auto& [name, bytes] : named) {
+    SCOPED_TRACE(name);
+    serveFriends(6);
+    servePortraits(bytes, users);
+    const std::optional<std::string> replacement = serveOwnRecord(Copy::Good);
+    ASSERT_NO_FATAL_FAILURE(logIn(Copy::Good));
+    for (int settle = 0; settle < 600 && (httpClient().pendingCount() > 0 || social().isBusy()); ++settle)
+      step();
+    EXPECT_EQ(gameData().getSavedData(), replacement) << doing_;
+    ASSERT_NO_FATAL_FAILURE(showRanking());
+    if (peakWithSmallOnes == 0) peakWithSmallOnes = peakMemory();
+    EXPECT_LT(peakMemory() - peakWithSmallOnes, kMostMoreMemory);
+    ASSERT_NO_FATAL_FAILURE(logOut());
+  }
+  EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
 
 TEST_F(ServerSoakTest, SavedProgressHoldsAgainstEveryKindOfServer) {
   launch();

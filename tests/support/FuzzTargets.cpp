@@ -103,9 +103,21 @@ bool storedSocialKeysAreReadSafely(std::string_view bytes) {
   return true;
 }
 
-// The quick reader stays within the limit, and what the general reader also reads, it reads the same.
+// SDL keeps a message of each thread's last failure, made when it first fails: made here, before any input,
+// it is no leak of one.
+[[maybe_unused]] const bool kDecodingPrepared = (Bitmap::prepareDecoding(), SDL_ClearError(), true);
+
+// Whatever the kind of picture, nothing is decoded past the limit or at any other size than the header gave,
+// and a larger one is scaled down to fit its box. The quick reader stays within the limit, and what the
+// general reader also reads, it reads the same.
 bool pictureReadsAsTheGeneralReaderDoes(std::string_view bytes) {
   constexpr int kLongestSide = 512;
+  constexpr Size kBox{32, 32};
+  const auto size = Bitmap::decodedSize(bytes, kLongestSide, kBox);
+  const auto kept = Bitmap::decode(bytes, kLongestSide, kBox);
+  if (kept && (!size || kept->size() != *size || kept->width() > kBox.width || kept->height() > kBox.height))
+    return false;
+
   const auto quick = readPlainPng(bytes, kLongestSide);
   if (!quick) return true;
   if (quick->width() > kLongestSide || quick->height() > kLongestSide) return false;

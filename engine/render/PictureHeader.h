@@ -1,0 +1,41 @@
+// What kind of picture some bytes hold and how large they say it is, read from the header alone, so that
+// a picture is sized up before a decoder sets aside memory for it. Each kind is read the way its decoder
+// reads it; bytes of any other kind, or whose header is cut short, are of no kind.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace mv {
+
+enum class PictureKind {
+  Png,
+  Jpeg,
+  Gif,
+  Bmp,
+  Ico,
+  Cur,
+  Webp,
+  Tiff,
+  Pcx,
+  Pnm,
+  Xpm,
+  Xcf,
+  Xv,
+  Lbm,
+  Qoi,
+  Svg,
+  Tga
+};
+
+struct PictureHeader {
+  PictureKind kind;
+  // In pixels, as the decoder will make the picture; either may be zero or absurd.
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
+
+}  // namespace mv

@@ -1,0 +1,107 @@
+// Every kind of picture that the decoder reads is sized up from its header before it is decoded.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Files.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/TextureCache.h"
+#include "tests/support/PixelTest.h"
+
+namespace mv {
+namespace {
+
+std::string seed(const std::string& name) {
+  std::ostringstream file;
+  file << std::ifstream(std::filesystem::path(MV_SOURCES "/tests/fuzz/seeds/picture") / name,
+                        std::ios::binary)
+              .rdbuf();
+  return file.str();
+}
+
+struct Sensible {
+  const char* file;
+  Size size;
+};
+
+constexpr Sensible kSensible[] = {
+    {"small.png", {8, 6}}, {"small.jpg", {8, 6}},  {"small.bmp", {8, 6}},           {"small.ico", {8, 8}},
+    {"small.cur", {8, 6}}, {"small.webp", {8, 6}}, {"small-lossless.webp", {8, 6}}, {"small.tif", {8, 6}},
+    {"small.pcx", {8, 6}}, {"small.ppm", {8, 6}},  {"small.pgm", {8, 6}},           {"small.pbm", {8, 6}},
+    {"small.xcf", {8, 6}}, {"small.xv", {8, 6}},   {"small.lbm", {16, 6}},          {"small.qoi", {8, 6}},
+    {"small.svg", {8, 6}}, {"small.tga", {8, 6}},  {"small-packed.tga", {8, 6}},
+};
+
+// Each says it is 20000 pixels or so on a side, or asks for room for a hundred million colours; and an X
+// pixmap or a GIF of any size, since their decoders read or free memory where they should not on some.
+constexpr const char* kAbsurd[] = {
+    "huge.png",           "huge.jpg",  "huge.gif",    "huge.bmp",  "huge.ico",    "huge.cur", "huge.webp",
+    "huge-lossless.webp", "huge.tif",  "huge.pcx",    "huge.ppm",  "huge.pgm",    "huge.pbm", "huge.xpm",
+    "many-colours.xpm",   "huge.xcf",  "huge.xv",     "huge.lbm",  "huge.qoi",    "huge.svg", "huge-box.svg",
+    "huge.tga",           "small.xpm", "damaged.xpm", "small.gif", "damaged.gif",
+};
+
+TEST(PictureSizeTest, EveryKindIsDecodedAtTheSizeItsHeaderGives) {
+  for (const auto& [file, size] : kSensible) {
+    const auto bitmap = Bitmap::decode(seed(file));
+    ASSERT_TRUE(bitmap) << file;
+    EXPECT_EQ(bitmap->size(), size) << file;
+    EXPECT_EQ(Bitmap::decodedSize(seed(file)), size) << file;
+  }
+}
+
+TEST(PictureSizeTest, AnAbsurdSizeIsRefusedBeforeAnythingIsDecoded) {
+  for (const char* file : kAbsurd) {
+    const std::string bytes = seed(file);
+    ASSERT_FALSE(bytes.empty()) << file;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Bitmap::decode(bytes)) << file;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20)) << file;
+  }
+  for (const char* words : {"", "<html>", "not a picture at all, however long it goes on"}) {
+    EXPECT_FALSE(Bitmap::decode(words)) << words;
+  }
+}
+
+TEST(PictureSizeTest, ALargePictureIsScaledDownToFitItsBoxKeepingItsShape) {
+  const Bitmap wide = Bitmap::decode(seed("small.ppm"), Bitmap::kLongestSide, {4, 4}).value();
+  EXPECT_EQ(wide.size(), Size(4, 3));
+  EXPECT_EQ(Bitmap::decodedSize(seed("small.ppm"), Bitmap::kLongestSide, {4, 4}), Size(4, 3));
+  EXPECT_EQ(Bitmap::decode(seed("small.ppm"), Bitmap::kLongestSide, {100, 100})->size(), Size(8, 6));
+  EXPECT_FALSE(Bitmap::decode(seed("small.ppm"), 7));
+
+  Bitmap halves(4, 2, Pixel::of({kRed}));
+  for (int row = 0; row < 2; ++row) halves.at(1, row) = halves.at(3, row) = Pixel::of({kBlue, 0});
+  const Bitmap half = halves.scaled({2, 1});
+  for (const Pixel pixel : {half.at(0, 0), half.at(1, 0)}) {
+    EXPECT_EQ(pixel.a, 128);
+    EXPECT_EQ(pixel.color(), kRed);  // the clear half adds no colour
+  }
+}
+
+using OutsidePictureTest = PixelTest;
+
+TEST_F(OutsidePictureTest, ADownloadIsKeptAtTheSizeItIsDrawnAtAndRefusedWhenAbsurd) {
+  const std::string large = writePicture("large.png", Bitmap(600, 300, Pixel::of({kGreen})));
+  Texture* texture = textures().load(large, {82, 82});
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->size(), Size(82, 41));
+  EXPECT_EQ(textures().byteCount(), 82u * 41 * sizeof(Pixel));
+  EXPECT_THAT(texture->firstPixel(), IsAbout(kGreen));
+  EXPECT_EQ(textures().load(large, {82, 82}), texture);
+
+  const std::string tooLarge =
+      writePicture("too-large.png", Bitmap(TextureCache::kOutsideLongestSide + 1, 1, Pixel::of({kGreen})));
+  EXPECT_FALSE(textures().load(tooLarge, {82, 82}));
+  for (const char* file : kAbsurd) {
+    writeText("absurd", seed(file));
+    EXPECT_FALSE(textures().load(files().writablePath("absurd"), {82, 82})) << file;
+  }
+}
+
+}  // namespace
+}  // namespace mv
