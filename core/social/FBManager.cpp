@@ -14,6 +14,10 @@ namespace {
 constexpr char kIdentityKey[] = "FB_ME";
 constexpr char kFriendCountKey[] = "FB_F_NUM";
 constexpr char kDefaultFace[] = "theme/fb/face_touxiang.png";
+constexpr int kNotStored = -1;
+// However long a friends list, a step takes in and stores only this many of it.
+constexpr int kFriendsTakenPerStep = 100;
+constexpr int kFriendsStoredPerStep = 100;
 
 std::string friendKey(int index) { return format("%s%d", kFriendKeyStart, index); }
 
@@ -63,23 +67,67 @@ void FBManager::clearMe() {
   store().remove(kIdentityKey);
 }
 
-// Only the keys that change are written.
-void FBManager::saveFriends() const {
-  int index = 0;
-  for (const auto& [id, user] : friends_) store().setText(friendKey(index++), friendText(user));
-  store().setInteger(kFriendCountKey, index);
+tagFBUser& FBManager::keepFriend(tagFBUser user) {
+  const auto [kept, isNew] = friends_.try_emplace(user.id);
+  if (!isNew) ranks_.remove(kept->second);
+  kept->second = std::move(user);
+  ranks_.add(kept->second);
+  return kept->second;
+}
+
+// A friend that is stored already is written at once; a new one takes the next free index in its turn.
+void FBManager::saveFriend(const tagFBUser& user) {
+  const auto [slot, isNew] = slots_.try_emplace(user.id, kNotStored);
+  if (isNew) {
+    unstored_.push_back(user.id);
+  } else if (slot->second != kNotStored) {
+    store().setText(friendKey(slot->second), friendText(user));
+  }
+}
+
+// The count and the keys below it land together, so a store never names a friend it does not hold.
+void FBManager::storeNewFriends() {
+  if (unstored_.empty()) return;
+  for (int left = kFriendsStoredPerStep; left > 0 && !unstored_.empty(); --left) {
+    const std::string id = std::move(unstored_.front());
+    unstored_.pop_front();
+    const auto user = friends_.find(id);
+    if (user == friends_.end()) continue;
+    slots_[id] = nextSlot_;
+    store().setText(friendKey(nextSlot_++), friendText(user->second));
+  }
+  store().setInteger(kFriendCountKey, nextSlot_);
+}
+
+// Each is kept with no games until its record comes.
+void FBManager::takeListedFriends() {
+  for (int left = kFriendsTakenPerStep; left > 0 && !listings_.empty(); --left) {
+    Listing& listing = listings_.front();
+    tagFBUser& user = listing.users[listing.taken++];
+    if (listing.queue == queueNumber_) toAsk_.push_back(user.id);
+    saveFriend(keepFriend(std::move(user)));
+    if (listing.taken == listing.users.size()) listings_.pop_front();
+  }
 }
 
 void FBManager::loadFriends() {
   for (const int index : storedFriends()) {
     if (std::optional<tagFBUser> user = readFriend(store().text(friendKey(index)))) {
-      friends_[user->id] = std::move(*user);
+      slots_[user->id] = index;
+      nextSlot_ = index + 1;
+      keepFriend(std::move(*user));
     }
   }
 }
 
 void FBManager::clearFriends() {
+  ranks_.clear();
   friends_.clear();
+  slots_.clear();
+  nextSlot_ = 0;
+  unstored_.clear();
+  listings_.clear();
+  toAsk_.clear();
   for (const int index : storedFriends()) store().remove(friendKey(index));
   store().remove(kFriendCountKey);
 }

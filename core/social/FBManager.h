@@ -7,9 +7,13 @@
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "core/social/FriendRanks.h"
 #include "core/social/SocialRecords.h"
 #include "engine/base/Singleton.h"
 
@@ -46,9 +50,9 @@ class FBManager : public Singleton<FBManager> {
   // Those fetched last, by id, without the ones whose watermelons were claimed.
   std::vector<tagMail> getMails() const;
 
-  // Once a step: takes the queue one step further.
+  // Once a step: takes the queue one step further, and a few more of the friends listed last into the store.
   void update();
-  bool isBusy() const { return !tasks_.empty(); }
+  bool isBusy() const { return !tasks_.empty() || !toAsk_.empty() || isListing() || !unstored_.empty(); }
 
  private:
   enum class TaskType { Profile = 1, OwnRecord, Friends, Portrait, FriendRecord };
@@ -59,10 +63,22 @@ class FBManager : public Singleton<FBManager> {
     TaskState state = TaskState::Queued;
   };
 
+  using FriendsList = std::optional<std::vector<tagFBUser>>;
+  // A friends list that came, with the queue that was running then.
+  struct Listing {
+    std::vector<tagFBUser> users;
+    unsigned queue;
+    std::size_t taken = 0;
+  };
+
   void saveMe() const;
   void loadMe();
   void clearMe();
-  void saveFriends() const;
+  tagFBUser& keepFriend(tagFBUser user);
+  void saveFriend(const tagFBUser& user);
+  void storeNewFriends();
+  void takeListedFriends();
+  bool isListing() const { return !listings_.empty(); }
   void loadFriends();
   void clearFriends();
   static std::string portraitFile(const std::string& userId) { return userId + ".png"; }
@@ -70,6 +86,7 @@ class FBManager : public Singleton<FBManager> {
 
   void addTask(TaskType type, std::string userId = {});
   void dropTasks();
+  void askAboutNextFriend();
   void checkFacebook();
   void doTask(tagHttpTask& task);
   std::string addressOf(const tagHttpTask& task) const;
@@ -77,10 +94,11 @@ class FBManager : public Singleton<FBManager> {
   void onCurTaskFailed(TaskType type);
 
   // Each says whether its task succeeded.
-  bool parseReply(const tagHttpTask& task, const HttpReply& reply);
+  bool parseReply(const tagHttpTask& task, const HttpReply& reply, FriendsList& listed);
   bool parseFBProfile(const HttpReply& reply);
   bool parseQMLoad(const HttpReply& reply);
-  bool parseFBFriendsList(const HttpReply& reply);
+  static FriendsList readFriendsList(const HttpReply& reply);
+  bool parseFBFriendsList(FriendsList listed);
   bool parseQMFriend(const std::string& userId, const HttpReply& reply);
   static bool parseFBPortrait(const std::string& userId, const HttpReply& reply);
   static void saveMyDataResponse(const HttpReply& reply);
@@ -91,8 +109,16 @@ class FBManager : public Singleton<FBManager> {
   std::string ownName_;
   bool awaitsOwnRecord_ = false;  // an upload now would overwrite the server's copy unseen
   std::map<std::string, tagFBUser> friends_;
+  FriendRanks ranks_;  // of the friends above
+  // Each friend's index among the stored ones. A friend keeps the index it was first stored at, so that its
+  // record rewrites its own key alone; one that is not stored yet waits in `unstored_`, oldest first.
+  std::unordered_map<std::string, int> slots_;
+  int nextSlot_ = 0;
+  std::deque<std::string> unstored_;
+  std::deque<Listing> listings_;  // taken in a few at a time
   std::int64_t lastFriendsCheck_ = 0;
   std::deque<tagHttpTask> tasks_;  // the front one is current
+  std::deque<std::string> toAsk_;  // friends whose portrait and record are asked for once the queue is empty
   unsigned queueNumber_ = 0;       // a reply for a queue that was dropped is ignored
   std::map<int, tagMail> mails_;
 };

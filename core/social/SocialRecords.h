@@ -23,7 +23,7 @@ struct tagFBUser {
 struct tagFBRankData {
   std::string name;
   int score = 0;
-  std::string portrait;
+  std::string userId;  // whose portrait it shows
   bool isPlayer = false;
 };
 

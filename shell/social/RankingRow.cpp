@@ -1,5 +1,6 @@
 #include "shell/social/RankingRow.h"
 
+#include "core/social/FBManager.h"
 #include "engine/layout/Layout.h"
 #include "shell/common/Labels.h"
 #include "shell/common/ScreenLayout.h"
@@ -84,7 +85,7 @@ Node* makeRankingRow(const tagFBRankData& entry, int index) {
   placeName(row, entry.name)->setColor(style.name);
   placeLabel(row, kCaption, TextId::RankingScore, 32)->setColor(style.caption);
   placeLabel(row, kScore, std::to_string(entry.score), 60)->setColor(style.score);
-  showPortrait(*row->part<Sprite>(kPortrait), entry.portrait);
+  showPortrait(*row->part<Sprite>(kPortrait), FBManager::getPortrait(entry.userId));
 
   row->part(kCard)->setColor(style.card);
   row->part(kShade)->setColor(style.shade);

@@ -61,7 +61,7 @@ TEST_F(SocialTest, ALoginFetchesTheRecordAndTheFriendsAndOutlastsARestart) {
   EXPECT_EQ(server.requests().front().token, kToken);
   EXPECT_EQ(store().text("MyData"), "250*0*0*0*0*0*0*0*0*0*0*0*0-2--Stack*60*9*0");
   EXPECT_EQ(store().text("FB_ME"), "1234567|Ada | L.");
-  EXPECT_EQ(store().text("FB_F_1"), "Stack*80*1*0|90001|Zoe|Z");
+  EXPECT_EQ(store().text("FB_F_0"), "Stack*80*1*0|90001|Zoe|Z");  // in the order first listed
   EXPECT_EQ(FBManager::getPortrait("42"), folder + "/42.png");
   EXPECT_EQ(FBManager::getPortrait(""), "theme/fb/face_touxiang.png");
 
