@@ -1,5 +1,6 @@
 #include "shell/social/RankingRow.h"
 
+#include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/layout/Layout.h"
 #include "shell/common/Labels.h"
@@ -69,7 +70,7 @@ Layout* loadRow() { return make<Layout>(layoutForScreen("theme/fb/face_item")); 
 
 // A long name takes two lines before it shrinks.
 Label* placeName(Layout* row, const std::string& name) {
-  Label* label = placeLabel(row, kName, name, 32);
+  Label* label = placeLabel(row, kName, GameDataManager::getShortName(name, kRankingNameBytes), 32);
   label->shrinkToFit(0);
   label->setFixedSize(kNameRoom);
   label->setAlignment(Align::Left, VerticalAlign::Centre);
