@@ -16,8 +16,8 @@ constexpr char kFriendCountKey[] = "FB_F_NUM";
 constexpr char kDefaultFace[] = "theme/fb/face_touxiang.png";
 constexpr int kNotStored = -1;
 // However long a friends list, a step takes in and stores only this many of it.
-constexpr int kFriendsTakenPerStep = 100;
-constexpr int kFriendsStoredPerStep = 100;
+constexpr int kFriendsTakenPerStep = 50;
+constexpr int kFriendsStoredPerStep = 50;
 
 std::string friendKey(int index) { return format("%s%d", kFriendKeyStart, index); }
 
