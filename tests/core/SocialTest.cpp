@@ -249,8 +249,8 @@ TEST_F(SocialTest, ALoginWithManyFriendsWritesEachOfThemOnlyWhenItChanges) {
   EXPECT_EQ(store().keysStartingWith("FB_F_").size(), kFriends + 1u);
   EXPECT_EQ(store().text("FB_F_499"), "Stack*8*1*0|100499|Friend");
   // Each friend is written when a list comes, and again when its record does; the refresh that follows the
-  // login asks for them all once more.
-  EXPECT_LE(store().writes() - before, 4 * kFriends + 10);
+  // login asks for them all once more. The count is written as they are stored, a few dozen at a time.
+  EXPECT_LE(store().writes() - before, 4 * kFriends + 20);
 }
 
 // However many friends there are, a step takes in and writes only a few of them, and every one is kept.

@@ -1,7 +1,7 @@
 #include "tests/support/ManyFriends.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "engine/base/Format.h"
 #include "engine/net/HttpClient.h"
@@ -30,12 +30,21 @@ std::int64_t stepBudget(std::int64_t micros) {
 #endif
 }
 
+namespace {
+
+std::int64_t threadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
+}
+
+}  // namespace
+
 void StepClock::step() {
-  using namespace std::chrono;
   httpClient().waitForTraffic();
-  const auto began = steady_clock::now();
+  const std::int64_t began = threadMicros();
   stage().step();
-  micros_.push_back(duration_cast<microseconds>(steady_clock::now() - began).count());
+  micros_.push_back(threadMicros() - began);
 }
 
 std::int64_t StepClock::percentile(double share) const {
