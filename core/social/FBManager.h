@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/social/FriendRanks.h"
@@ -112,7 +111,7 @@ class FBManager : public Singleton<FBManager> {
   FriendRanks ranks_;  // of the friends above
   // Each friend's index among the stored ones. A friend keeps the index it was first stored at, so that its
   // record rewrites its own key alone; one that is not stored yet waits in `unstored_`, oldest first.
-  std::unordered_map<std::string, int> slots_;
+  std::map<std::string, int, std::less<>> slots_;
   int nextSlot_ = 0;
   std::deque<std::string> unstored_;
   std::deque<Listing> listings_;  // taken in a few at a time
