@@ -1,6 +1,8 @@
 // The player's identity and friends, and how they are kept between runs.
 #include "core/social/FBManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/data/GameDataManager.h"
@@ -18,6 +20,7 @@ constexpr int kNotStored = -1;
 // However long a friends list, a step takes in and stores only this many of it.
 constexpr int kFriendsTakenPerStep = 50;
 constexpr int kFriendsStoredPerStep = 50;
+constexpr int kFriendsForgottenPerStep = 1000;
 
 std::string friendKey(int index) { return format("%s%d", kFriendKeyStart, index); }
 
@@ -112,24 +115,59 @@ void FBManager::takeListedFriends() {
 
 void FBManager::loadFriends() {
   for (const int index : storedFriends()) {
-    if (std::optional<tagFBUser> user = readFriend(store().text(friendKey(index)))) {
-      slots_[user->id] = index;
-      nextSlot_ = index + 1;
-      keepFriend(std::move(*user));
+    std::optional<tagFBUser> user = readFriend(store().text(friendKey(index)));
+    if (!user) {
+      strays_.push_back(index);
+      continue;
     }
+    if (const auto earlier = slots_.find(user->id); earlier != slots_.end())
+      strays_.push_back(earlier->second);
+    slots_[user->id] = index;
+    nextSlot_ = index + 1;
+    keepFriend(std::move(*user));
   }
 }
 
+// Without the count no key is read again, so the keys themselves go a few at a time, lowest first, as does
+// what the friends took in memory.
 void FBManager::clearFriends() {
-  ranks_.clear();
-  friends_.clear();
-  slots_.clear();
+  for (int index = nextSlot_ - 1; index >= 0; --index) unwanted_.push_back(index);
+  if (!strays_.empty()) {
+    unwanted_.insert(unwanted_.end(), strays_.begin(), strays_.end());
+    std::ranges::sort(unwanted_, std::greater());
+    unwanted_.erase(std::unique(unwanted_.begin(), unwanted_.end()), unwanted_.end());
+  }
+  strays_.clear();
   nextSlot_ = 0;
+  store().remove(kFriendCountKey);
+  removeUnwantedFriends();
+
+  forgotten_.push_back({std::move(friends_), std::move(ranks_), std::move(slots_)});
+  friends_.clear();
+  ranks_.clear();
+  slots_.clear();
   unstored_.clear();
   listings_.clear();
   toAsk_.clear();
-  for (const int index : storedFriends()) store().remove(friendKey(index));
-  store().remove(kFriendCountKey);
+}
+
+bool FBManager::Forgotten::dropSome(int count) {
+  if (!ranks.dropSome(count)) return false;  // before the friends that it points to
+  eraseFirst(friends, count);
+  eraseFirst(slots, count);
+  return friends.empty() && slots.empty();
+}
+
+void FBManager::forgetSome() {
+  if (!forgotten_.empty() && forgotten_.front().dropSome(kFriendsForgottenPerStep)) forgotten_.pop_front();
+}
+
+// A key that a later login has stored a friend under again stays.
+void FBManager::removeUnwantedFriends() {
+  for (int left = kFriendsStoredPerStep; left > 0 && !unwanted_.empty(); --left) {
+    if (unwanted_.back() >= nextSlot_) store().remove(friendKey(unwanted_.back()));
+    unwanted_.pop_back();
+  }
 }
 
 bool FBManager::hasPortrait(const std::string& userId) {

@@ -51,7 +51,10 @@ class FBManager : public Singleton<FBManager> {
 
   // Once a step: takes the queue one step further, and a few more of the friends listed last into the store.
   void update();
-  bool isBusy() const { return !tasks_.empty() || !toAsk_.empty() || isListing() || !unstored_.empty(); }
+  bool isBusy() const {
+    return !tasks_.empty() || !toAsk_.empty() || isListing() || !unstored_.empty() || !unwanted_.empty() ||
+           !forgotten_.empty();
+  }
 
  private:
   enum class TaskType { Profile = 1, OwnRecord, Friends, Portrait, FriendRecord };
@@ -80,6 +83,7 @@ class FBManager : public Singleton<FBManager> {
   bool isListing() const { return !listings_.empty(); }
   void loadFriends();
   void clearFriends();
+  void removeUnwantedFriends();
   static std::string portraitFile(const std::string& userId) { return userId + ".png"; }
   static bool hasPortrait(const std::string& userId);
 
@@ -115,6 +119,17 @@ class FBManager : public Singleton<FBManager> {
   int nextSlot_ = 0;
   std::deque<std::string> unstored_;
   std::deque<Listing> listings_;  // taken in a few at a time
+  std::vector<int> unwanted_;     // indices of friends that are no longer, highest first
+  std::vector<int> strays_;       // stored keys below the count that hold no friend of ours
+  // What cleared friends took in memory, freed a few at a time.
+  struct Forgotten {
+    std::map<std::string, tagFBUser> friends;
+    FriendRanks ranks;
+    std::map<std::string, int, std::less<>> slots;
+    bool dropSome(int count);  // true once nothing is left
+  };
+  std::deque<Forgotten> forgotten_;
+  void forgetSome();
   std::int64_t lastFriendsCheck_ = 0;
   std::deque<tagHttpTask> tasks_;  // the front one is current
   std::deque<std::string> toAsk_;  // friends whose portrait and record are asked for once the queue is empty

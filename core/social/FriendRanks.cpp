@@ -38,6 +38,16 @@ void FriendRanks::clear() {
   overall_.clear();
 }
 
+bool FriendRanks::dropSome(int count) {
+  for (auto game = games_.begin(); game != games_.end(); game = games_.erase(game)) {
+    eraseFirst(game->second.best, count);
+    eraseFirst(game->second.lowest, count);
+    if (!game->second.best.empty() || !game->second.lowest.empty()) return false;
+  }
+  eraseFirst(overall_, count);
+  return overall_.empty();
+}
+
 const FriendRanks::Ranking& FriendRanks::inGame(std::string_view gameKey) const {
   static const Ranking kNobody;
   const auto ranks = games_.find(gameKey);

@@ -2,6 +2,8 @@
 // costs no more to find with many friends than with few.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +12,14 @@
 #include "core/social/SocialRecords.h"
 
 namespace mv {
+
+// Erases up to `count` elements from the front of an ordered container, and counts them off.
+template <class Container>
+void eraseFirst(Container& container, int& count) {
+  const auto erased = std::min<std::ptrdiff_t>(count, std::ssize(container));
+  container.erase(container.begin(), std::next(container.begin(), erased));
+  count -= static_cast<int>(erased);
+}
 
 class FriendRanks {
  public:
@@ -27,6 +37,9 @@ class FriendRanks {
   void add(const tagFBUser& user);
   void remove(const tagFBUser& user);
   void clear();
+  // Drops up to `count` entries, whichever come first: for ranks that are no longer looked at. True once
+  // none is left.
+  bool dropSome(int count);
 
   // Of the friends with a record of the game.
   const Ranking& inGame(std::string_view gameKey) const;

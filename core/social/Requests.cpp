@@ -45,6 +45,8 @@ void FBManager::fetchMails() {
 void FBManager::update() {
   takeListedFriends();
   storeNewFriends();
+  removeUnwantedFriends();
+  forgetSome();
   if (tasks_.empty()) askAboutNextFriend();
   if (tasks_.empty() && !isListing()) checkFacebook();
   if (tasks_.empty()) return;

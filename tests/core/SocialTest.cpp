@@ -253,8 +253,9 @@ TEST_F(SocialTest, ALoginWithManyFriendsWritesEachOfThemOnlyWhenItChanges) {
   EXPECT_LE(store().writes() - before, 4 * kFriends + 20);
 }
 
-// However many friends there are, a step takes in and writes only a few of them, and every one is kept.
-TEST_F(SocialTest, AHundredThousandFriendsCostEachStepLittleWhileTheirRecordsCome) {
+// However many friends there are, a step takes in, writes or removes only a few of them, and every one is
+// kept until the logout.
+TEST_F(SocialTest, AHundredThousandFriendsCostEachStepLittleWhileTheirRecordsComeAndWhenTheyGo) {
   constexpr int kFriends = 100'000;
   constexpr int kRecordsToSee = 60;
   server.answer(FakeServer::kFriendsPath, 200,
@@ -286,6 +287,15 @@ TEST_F(SocialTest, AHundredThousandFriendsCostEachStepLittleWhileTheirRecordsCom
   EXPECT_EQ(social().friends().size(), kFriends);
   EXPECT_GE(social().getFBRankData("Stack").size(), kRecordsToSee / 2);
   EXPECT_EQ(social().getFBChaseData(10, "Stack").name, "Friend 11");
+
+  // Nor does a logout take them all away in one step.
+  StepClock leaving;
+  stage().nextStep([] { social().quitFacebook(); });
+  leaving.step();
+  EXPECT_FALSE(store().find("FB_F_NUM"));
+  while (social().isBusy() && leaving.count() < 5000) leaving.step();
+  EXPECT_THAT(store().keysStartingWith("FB_F_"), IsEmpty());
+  EXPECT_LE(leaving.longest(), stepBudget(50'000));
 }
 
 // A name is kept only so long, cut after a whole character, and the same name is cut the same way.
