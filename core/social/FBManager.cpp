@@ -1,6 +1,8 @@
 // The player's identity and friends, and how they are kept between runs.
 #include "core/social/FBManager.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/data/GameDataManager.h"
@@ -14,6 +16,11 @@ namespace {
 constexpr char kIdentityKey[] = "FB_ME";
 constexpr char kFriendCountKey[] = "FB_F_NUM";
 constexpr char kDefaultFace[] = "theme/fb/face_touxiang.png";
+constexpr int kNotStored = -1;
+// However long a friends list, a step takes in and stores only this many of it.
+constexpr int kFriendsTakenPerStep = 50;
+constexpr int kFriendsStoredPerStep = 50;
+constexpr int kFriendsForgottenPerStep = 1000;
 
 std::string friendKey(int index) { return format("%s%d", kFriendKeyStart, index); }
 
@@ -64,25 +71,104 @@ void FBManager::clearMe() {
   store().remove(kIdentityKey);
 }
 
-// Only the keys that change are written.
-void FBManager::saveFriends() const {
-  int index = 0;
-  for (const auto& [id, user] : friends_) store().setText(friendKey(index++), friendText(user));
-  store().setInteger(kFriendCountKey, index);
+tagFBUser& FBManager::keepFriend(tagFBUser user) {
+  const auto [kept, isNew] = friends_.try_emplace(user.id);
+  if (!isNew) ranks_.remove(kept->second);
+  kept->second = std::move(user);
+  ranks_.add(kept->second);
+  return kept->second;
+}
+
+// A friend that is stored already is written at once; a new one takes the next free index in its turn.
+void FBManager::saveFriend(const tagFBUser& user) {
+  const auto [slot, isNew] = slots_.try_emplace(user.id, kNotStored);
+  if (isNew) {
+    unstored_.push_back(user.id);
+  } else if (slot->second != kNotStored) {
+    store().setText(friendKey(slot->second), friendText(user));
+  }
+}
+
+// The count and the keys below it land together, so a store never names a friend it does not hold.
+void FBManager::storeNewFriends() {
+  if (unstored_.empty()) return;
+  for (int left = kFriendsStoredPerStep; left > 0 && !unstored_.empty(); --left) {
+    const std::string id = std::move(unstored_.front());
+    unstored_.pop_front();
+    const auto user = friends_.find(id);
+    if (user == friends_.end()) continue;
+    slots_[id] = nextSlot_;
+    store().setText(friendKey(nextSlot_++), friendText(user->second));
+  }
+  store().setInteger(kFriendCountKey, nextSlot_);
+}
+
+// Each is kept with no games until its record comes.
+void FBManager::takeListedFriends() {
+  for (int left = kFriendsTakenPerStep; left > 0 && !listings_.empty(); --left) {
+    Listing& listing = listings_.front();
+    tagFBUser& user = listing.users[listing.taken++];
+    if (listing.queue == queueNumber_) toAsk_.push_back(user.id);
+    saveFriend(keepFriend(std::move(user)));
+    if (listing.taken == listing.users.size()) listings_.pop_front();
+  }
 }
 
 void FBManager::loadFriends() {
   for (const int index : storedFriends()) {
-    if (std::optional<tagFBUser> user = readFriend(store().text(friendKey(index)))) {
-      friends_[user->id] = std::move(*user);
+    std::optional<tagFBUser> user = readFriend(store().text(friendKey(index)));
+    if (!user) {
+      strays_.push_back(index);
+      continue;
     }
+    if (const auto earlier = slots_.find(user->id); earlier != slots_.end())
+      strays_.push_back(earlier->second);
+    slots_[user->id] = index;
+    nextSlot_ = index + 1;
+    keepFriend(std::move(*user));
   }
 }
 
+// Without the count no key is read again, so the keys themselves go a few at a time, lowest first, as does
+// what the friends took in memory.
 void FBManager::clearFriends() {
-  friends_.clear();
-  for (const int index : storedFriends()) store().remove(friendKey(index));
+  for (int index = nextSlot_ - 1; index >= 0; --index) unwanted_.push_back(index);
+  if (!strays_.empty()) {
+    unwanted_.insert(unwanted_.end(), strays_.begin(), strays_.end());
+    std::ranges::sort(unwanted_, std::greater());
+    unwanted_.erase(std::unique(unwanted_.begin(), unwanted_.end()), unwanted_.end());
+  }
+  strays_.clear();
+  nextSlot_ = 0;
   store().remove(kFriendCountKey);
+  removeUnwantedFriends();
+
+  forgotten_.push_back({std::move(friends_), std::move(ranks_), std::move(slots_)});
+  friends_.clear();
+  ranks_.clear();
+  slots_.clear();
+  unstored_.clear();
+  listings_.clear();
+  toAsk_.clear();
+}
+
+bool FBManager::Forgotten::dropSome(int count) {
+  if (!ranks.dropSome(count)) return false;  // before the friends that it points to
+  eraseFirst(friends, count);
+  eraseFirst(slots, count);
+  return friends.empty() && slots.empty();
+}
+
+void FBManager::forgetSome() {
+  if (!forgotten_.empty() && forgotten_.front().dropSome(kFriendsForgottenPerStep)) forgotten_.pop_front();
+}
+
+// A key that a later login has stored a friend under again stays.
+void FBManager::removeUnwantedFriends() {
+  for (int left = kFriendsStoredPerStep; left > 0 && !unwanted_.empty(); --left) {
+    if (unwanted_.back() >= nextSlot_) store().remove(friendKey(unwanted_.back()));
+    unwanted_.pop_back();
+  }
 }
 
 bool FBManager::hasPortrait(const std::string& userId) {

@@ -7,9 +7,12 @@
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/social/FriendRanks.h"
 #include "core/social/SocialRecords.h"
 #include "engine/base/Singleton.h"
 
@@ -50,9 +53,12 @@ class FBManager : public Singleton<FBManager> {
   // Those fetched last, by id, without the ones whose watermelons were claimed.
   std::vector<tagMail> getMails() const;
 
-  // Once a step: takes the queue one step further.
+  // Once a step: takes the queue one step further, and a few more of the friends listed last into the store.
   void update();
-  bool isBusy() const { return !tasks_.empty(); }
+  bool isBusy() const {
+    return !tasks_.empty() || !toAsk_.empty() || isListing() || !unstored_.empty() || !unwanted_.empty() ||
+           !forgotten_.empty();
+  }
 
  private:
   enum class TaskType { Profile = 1, OwnRecord, Friends, Portrait, FriendRecord };
@@ -63,17 +69,31 @@ class FBManager : public Singleton<FBManager> {
     TaskState state = TaskState::Queued;
   };
 
+  using FriendsList = std::optional<std::vector<tagFBUser>>;
+  // A friends list that came, with the queue that was running then.
+  struct Listing {
+    std::vector<tagFBUser> users;
+    unsigned queue;
+    std::size_t taken = 0;
+  };
+
   void saveMe() const;
   void loadMe();
   void clearMe();
-  void saveFriends() const;
+  tagFBUser& keepFriend(tagFBUser user);
+  void saveFriend(const tagFBUser& user);
+  void storeNewFriends();
+  void takeListedFriends();
+  bool isListing() const { return !listings_.empty(); }
   void loadFriends();
   void clearFriends();
+  void removeUnwantedFriends();
   static std::string portraitFile(const std::string& userId) { return userId + ".png"; }
   static bool hasPortrait(const std::string& userId);
 
   void addTask(TaskType type, std::string userId = {});
   void dropTasks();
+  void askAboutNextFriend();
   void checkFacebook();
   void doTask(tagHttpTask& task);
   std::string addressOf(const tagHttpTask& task) const;
@@ -81,10 +101,11 @@ class FBManager : public Singleton<FBManager> {
   void onCurTaskFailed(TaskType type);
 
   // Each says whether its task succeeded.
-  bool parseReply(const tagHttpTask& task, const HttpReply& reply);
+  bool parseReply(const tagHttpTask& task, const HttpReply& reply, FriendsList& listed);
   bool parseFBProfile(const HttpReply& reply);
   bool parseQMLoad(const HttpReply& reply);
-  bool parseFBFriendsList(const HttpReply& reply);
+  static FriendsList readFriendsList(const HttpReply& reply);
+  bool parseFBFriendsList(FriendsList listed);
   bool parseQMFriend(const std::string& userId, const HttpReply& reply);
   static bool parseFBPortrait(const std::string& userId, const HttpReply& reply);
   static void saveMyDataResponse(const HttpReply& reply);
@@ -95,8 +116,27 @@ class FBManager : public Singleton<FBManager> {
   std::string ownName_;
   bool awaitsOwnRecord_ = false;  // an upload now would overwrite the server's copy unseen
   std::map<std::string, tagFBUser> friends_;
+  FriendRanks ranks_;  // of the friends above
+  // Each friend's index among the stored ones. A friend keeps the index it was first stored at, so that its
+  // record rewrites its own key alone; one that is not stored yet waits in `unstored_`, oldest first.
+  std::map<std::string, int, std::less<>> slots_;
+  int nextSlot_ = 0;
+  std::deque<std::string> unstored_;
+  std::deque<Listing> listings_;  // taken in a few at a time
+  std::vector<int> unwanted_;     // indices of friends that are no longer, highest first
+  std::vector<int> strays_;       // stored keys below the count that hold no friend of ours
+  // What cleared friends took in memory, freed a few at a time.
+  struct Forgotten {
+    std::map<std::string, tagFBUser> friends;
+    FriendRanks ranks;
+    std::map<std::string, int, std::less<>> slots;
+    bool dropSome(int count);  // true once nothing is left
+  };
+  std::deque<Forgotten> forgotten_;
+  void forgetSome();
   std::int64_t lastFriendsCheck_ = 0;
   std::deque<tagHttpTask> tasks_;  // the front one is current
+  std::deque<std::string> toAsk_;  // friends whose portrait and record are asked for once the queue is empty
   unsigned queueNumber_ = 0;       // a reply for a queue that was dropped is ignored
   std::map<int, tagMail> mails_;
 };

@@ -1,8 +1,7 @@
 // The part of FBManager that compares the player's scores with the friends'.
-#include <algorithm>
-#include <tuple>
-
+#include <utility>
 #include "core/data/GameDataManager.h"
+
 #include "core/social/FBManager.h"
 
 namespace mv {
@@ -10,48 +9,38 @@ namespace {
 
 constexpr int kUnreachableScore = 999'999'999;
 
-tagFBRankData rowOf(const tagFBUser& user, int score) {
-  return {user.name, score, FBManager::getPortrait(user.id)};
-}
-
-std::vector<tagFBRankData> ranked(std::vector<tagFBRankData> rows) {
-  std::ranges::stable_sort(rows, std::greater(),
-                           [](const tagFBRankData& row) { return std::tie(row.score, row.name); });
+// The friends as they are ranked already, with the player before any friend who does not rank higher.
+std::vector<tagFBRankData> withPlayer(tagFBRankData player, const FriendRanks::Ranking& friends) {
+  std::vector<tagFBRankData> rows;
+  rows.reserve(friends.size() + 1);
+  for (const FriendRanks::Entry& entry : friends) {
+    const bool ranksHigher =
+        entry.score > player.score || (entry.score == player.score && entry.user->name > player.name);
+    if (!ranksHigher && player.isPlayer) rows.push_back(std::exchange(player, {}));
+    rows.push_back({entry.user->name, entry.score, entry.user->id});
+  }
+  if (player.isPlayer) rows.push_back(std::move(player));
   return rows;
 }
 
 }  // namespace
 
 std::vector<tagFBRankData> FBManager::getFBRankData(const std::string& gameKey) const {
-  std::vector<tagFBRankData> rows{{ownName_, gameData().getBestScore(gameKey), getPortrait(ownId_), true}};
-  for (const auto& [id, user] : friends_) {
-    const auto game = user.games.find(gameKey);
-    if (game != user.games.end()) rows.push_back(rowOf(user, game->second.bestScore));
-  }
-  return ranked(std::move(rows));
+  return withPlayer({ownName_, gameData().getBestScore(gameKey), ownId_, true}, ranks_.inGame(gameKey));
 }
 
 std::vector<tagFBRankData> FBManager::getFBBuddyData() const {
-  std::vector<tagFBRankData> rows{{ownName_, gameData().getTotalScore(), getPortrait(ownId_), true}};
-  for (const auto& [id, user] : friends_) {
-    if (const int total = totalScore(user.games); total > 0) rows.push_back(rowOf(user, total));
-  }
-  return ranked(std::move(rows));
+  return withPlayer({ownName_, gameData().getTotalScore(), ownId_, true}, ranks_.overall());
 }
 
 tagGameChase FBManager::getFBChaseData(int score, const std::string& gameKey) const {
-  const tagFBUser* rival = nullptr;
-  int rivalBest = kUnreachableScore;
-  for (const auto& [id, user] : friends_) {
-    const auto game = user.games.find(gameKey);
-    if (game == user.games.end() || game->second.bestScore <= score || game->second.bestScore >= rivalBest)
-      continue;
-    rival = &user;
-    rivalBest = game->second.bestScore;
-  }
+  const tagFBUser* rival = ranks_.nextAbove(gameKey, score, kUnreachableScore);
   const int ownBest = gameData().getBestScore(gameKey);
   const bool pastOwnBest = ownBest < score;
-  if (rival && (pastOwnBest || rivalBest <= ownBest)) return {rival->name, getPortrait(rival->id), rivalBest};
+  if (rival) {
+    const int rivalBest = rival->games.find(gameKey)->second.bestScore;
+    if (pastOwnBest || rivalBest <= ownBest) return {rival->name, getPortrait(rival->id), rivalBest};
+  }
   return {ownName_, getPortrait(ownId_), ownBest, pastOwnBest};
 }
 

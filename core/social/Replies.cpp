@@ -18,11 +18,11 @@ std::string_view goodBody(const HttpReply& reply) {
 
 }  // namespace
 
-bool FBManager::parseReply(const tagHttpTask& task, const HttpReply& reply) {
+bool FBManager::parseReply(const tagHttpTask& task, const HttpReply& reply, FriendsList& listed) {
   switch (task.type) {
     case TaskType::Profile: return parseFBProfile(reply);
     case TaskType::OwnRecord: return parseQMLoad(reply);
-    case TaskType::Friends: return parseFBFriendsList(reply);
+    case TaskType::Friends: return parseFBFriendsList(std::move(listed));
     case TaskType::Portrait: return parseFBPortrait(task.userId, reply);
     case TaskType::FriendRecord: return parseQMFriend(task.userId, reply);
   }
@@ -50,15 +50,13 @@ bool FBManager::parseQMLoad(const HttpReply& reply) {
   return true;
 }
 
-bool FBManager::parseFBFriendsList(const HttpReply& reply) {
-  const auto listed = replies::readFriends(goodBody(reply));
+FBManager::FriendsList FBManager::readFriendsList(const HttpReply& reply) {
+  return replies::readFriends(goodBody(reply));
+}
+
+bool FBManager::parseFBFriendsList(FriendsList listed) {
   if (!listed) return false;
-  for (const tagFBUser& user : *listed) {
-    friends_[user.id] = user;
-    addTask(TaskType::Portrait, user.id);
-    addTask(TaskType::FriendRecord, user.id);
-  }
-  saveFriends();
+  if (!listed->empty()) listings_.push_back({std::move(*listed), queueNumber_});
   return true;
 }
 
@@ -70,9 +68,11 @@ bool FBManager::parseQMFriend(const std::string& userId, const HttpReply& reply)
   if (reply.status == kNotFound) return true;
   const std::optional<std::string> record = replies::readRecord(goodBody(reply));
   if (!record) return false;
-  if (const auto user = friends_.find(userId); user != friends_.end())
-    loadGameDataOnly(*record, user->second.games);
-  saveFriends();
+  if (const auto user = friends_.find(userId); user != friends_.end()) {
+    tagFBUser changed = user->second;
+    loadGameDataOnly(*record, changed.games);
+    saveFriend(keepFriend(std::move(changed)));
+  }
   return true;
 }
 

@@ -43,7 +43,12 @@ void FBManager::fetchMails() {
 }
 
 void FBManager::update() {
-  if (tasks_.empty()) checkFacebook();
+  takeListedFriends();
+  storeNewFriends();
+  removeUnwantedFriends();
+  forgetSome();
+  if (tasks_.empty()) askAboutNextFriend();
+  if (tasks_.empty() && !isListing()) checkFacebook();
   if (tasks_.empty()) return;
   tagHttpTask& task = tasks_.front();
   switch (task.state) {
@@ -58,7 +63,16 @@ void FBManager::addTask(TaskType type, std::string userId) { tasks_.push_back({t
 
 void FBManager::dropTasks() {
   tasks_.clear();
+  toAsk_.clear();
   ++queueNumber_;
+}
+
+// Two requests for each listed friend, queued one friend at a time so that the queue stays short.
+void FBManager::askAboutNextFriend() {
+  if (toAsk_.empty()) return;
+  addTask(TaskType::Portrait, toAsk_.front());
+  addTask(TaskType::FriendRecord, std::move(toAsk_.front()));
+  toAsk_.pop_front();
 }
 
 void FBManager::checkFacebook() {
@@ -75,9 +89,14 @@ void FBManager::doTask(tagHttpTask& task) {
     return;
   }
   task.state = TaskState::Running;
-  httpClient().send({addressOf(task)}, [this, task, queue = queueNumber_](const HttpReply& reply) {
+  HttpRequest request{addressOf(task)};
+  // A list of many friends takes long to read.
+  auto listed = std::make_shared<FriendsList>();
+  if (task.type == TaskType::Friends)
+    request.read = [listed](const HttpReply& reply) { *listed = readFriendsList(reply); };
+  httpClient().send(std::move(request), [this, task, listed, queue = queueNumber_](const HttpReply& reply) {
     if (queue != queueNumber_) return;
-    const bool succeeded = parseReply(task, reply);
+    const bool succeeded = parseReply(task, reply, *listed);
     tasks_.front().state = succeeded ? TaskState::Succeeded : TaskState::Failed;
   });
 }

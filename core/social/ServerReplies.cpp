@@ -9,7 +9,7 @@ namespace {
 
 std::optional<tagFBUser> toUser(const Json& entry) {
   if (!isValidUserId(entry["id"].text()) || !entry["name"].isText()) return std::nullopt;
-  return tagFBUser{entry["id"].text(), entry["name"].text()};
+  return tagFBUser{entry["id"].text(), boundedName(entry["name"].text())};
 }
 
 // The server writes its numbers as strings.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/util/QMLib.h"
+
 namespace mv {
 namespace {
 
@@ -23,11 +25,15 @@ bool isValidUserId(std::string_view id) {
   return !id.empty() && id.size() <= kLongest && id.find_first_not_of(kAllowed) == id.npos;
 }
 
+std::string boundedName(std::string_view name) {
+  return std::string(QMLib::getHeadString(name, kLongestName));
+}
+
 std::string identityText(const tagFBUser& player) { return player.id + kSeparator + player.name; }
 
 std::optional<tagFBUser> readIdentity(std::string_view text) {
   if (text.find(kSeparator) == text.npos) return std::nullopt;
-  tagFBUser player{.id = std::string(takeField(text)), .name = std::string(text)};
+  tagFBUser player{.id = std::string(takeField(text)), .name = boundedName(text)};
   if (!isValidUserId(player.id)) return std::nullopt;
   return player;
 }
@@ -40,7 +46,7 @@ std::optional<tagFBUser> readFriend(std::string_view text) {
   tagFBUser user;
   loadGameDataOnly(takeField(text), user.games);
   user.id = takeField(text);
-  user.name = text;
+  user.name = boundedName(text);
   if (!isValidUserId(user.id)) return std::nullopt;
   return user;
 }

@@ -13,6 +13,10 @@ namespace mv {
 
 // Ids come from the network and end up in file names and addresses: 1 to 64 letters, digits and "_".
 bool isValidUserId(std::string_view id);
+// So do names, which are kept no longer than this, cut after a whole character. The same name is always
+// cut the same way, so it still equals itself.
+inline constexpr std::size_t kLongestName = 96;
+std::string boundedName(std::string_view name);
 
 struct tagFBUser {
   std::string id;
@@ -23,7 +27,7 @@ struct tagFBUser {
 struct tagFBRankData {
   std::string name;
   int score = 0;
-  std::string portrait;
+  std::string userId;  // whose portrait it shows
   bool isPlayer = false;
 };
 

@@ -12,14 +12,17 @@ namespace mv {
 
 class HttpTransfer;
 
-struct HttpRequest {
-  std::string url;   // http or https; any other, or none, fails with no traffic
-  std::string body;  // posted as a form, unchanged; without one the request is a GET
-};
-
 struct HttpReply {
   int status = 0;  // 0 when no whole reply came
   std::string body;
+};
+
+struct HttpRequest {
+  std::string url;   // http or https; any other, or none, fails with no traffic
+  std::string body;  // posted as a form, unchanged; without one the request is a GET
+  // Reads the reply before it is handed over, on a passing thread when the reply is long, so that no step
+  // waits for it. Until it is done the request counts as under way.
+  std::function<void(const HttpReply&)> read;
 };
 
 struct HttpLimits {

@@ -1,8 +1,9 @@
 // One request and its reply. A transfer that is never started answers as failed.
 #pragma once
 
-#include "engine/net/Curl.h"
+#include <future>
 
+#include "engine/net/Curl.h"
 #include "engine/net/HttpClient.h"
 
 namespace mv {
@@ -17,13 +18,14 @@ class HttpTransfer {
   static HttpTransfer& of(const Curl& curl, CURL* handle);
 
   void start(const Curl& curl, CURLM* multi, const HttpRequest& request, const HttpLimits& limits);
-  bool underWay() const { return handle_ != nullptr; }
+  bool underWay() const { return handle_ != nullptr || isBeingRead(); }
   void finish(CURLcode result);
   void answer() const;
 
  private:
   static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self);
   void release();
+  bool isBeingRead() const;
 
   HttpClient::Handler handler_;
   HttpReply reply_;
@@ -31,6 +33,8 @@ class HttpTransfer {
   const Curl* curl_ = nullptr;
   CURLM* multi_ = nullptr;
   CURL* handle_ = nullptr;
+  std::function<void(const HttpReply&)> read_;
+  std::future<void> reading_;  // last, so that it ends before what it reads
 };
 
 }  // namespace mv

@@ -4,6 +4,7 @@
 
 #include "core/data/GameDataManager.h"
 #include "core/data/Look.h"
+#include "core/social/FBManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Stage.h"
 #include "engine/skeleton/Skeleton.h"
@@ -77,10 +78,10 @@ void RankingPanel::showOwnPlace() {
   Label* rank = placeLabel(root_, kOwnRank, std::to_string(own - rows_.begin() + 1), 32);
   rank->setColor({17, 100, 69});
   rank->setZ(kOwnRankZ);
-  placeLabel(root_, kOwnName, own->name, 28);
+  placeLabel(root_, kOwnName, GameDataManager::getShortName(own->name, kRankingNameBytes), 28);
   placeLabel(root_, kOwnCaption, TextId::RankingScore, 32)->setColor({73, 187, 65});
   placeLabel(root_, kOwnScore, std::to_string(own->score), 60)->setColor({56, 159, 49});
-  showPortrait(*root_->part<Sprite>(kOwnPortrait), own->portrait);
+  showPortrait(*root_->part<Sprite>(kOwnPortrait), FBManager::getPortrait(own->userId));
   root_->part(kOwnStrip)->setColor({56, 159, 49});
   root_->part(kOwnFrame)->setColor({57, 160, 50});
   root_->part(kOwnCard)->setColor({145, 233, 118});

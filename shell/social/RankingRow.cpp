@@ -1,5 +1,7 @@
 #include "shell/social/RankingRow.h"
 
+#include "core/data/GameDataManager.h"
+#include "core/social/FBManager.h"
 #include "engine/layout/Layout.h"
 #include "shell/common/Labels.h"
 #include "shell/common/ScreenLayout.h"
@@ -68,7 +70,7 @@ Layout* loadRow() { return make<Layout>(layoutForScreen("theme/fb/face_item")); 
 
 // A long name takes two lines before it shrinks.
 Label* placeName(Layout* row, const std::string& name) {
-  Label* label = placeLabel(row, kName, name, 32);
+  Label* label = placeLabel(row, kName, GameDataManager::getShortName(name, kRankingNameBytes), 32);
   label->shrinkToFit(0);
   label->setFixedSize(kNameRoom);
   label->setAlignment(Align::Left, VerticalAlign::Centre);
@@ -84,7 +86,7 @@ Node* makeRankingRow(const tagFBRankData& entry, int index) {
   placeName(row, entry.name)->setColor(style.name);
   placeLabel(row, kCaption, TextId::RankingScore, 32)->setColor(style.caption);
   placeLabel(row, kScore, std::to_string(entry.score), 60)->setColor(style.score);
-  showPortrait(*row->part<Sprite>(kPortrait), entry.portrait);
+  showPortrait(*row->part<Sprite>(kPortrait), FBManager::getPortrait(entry.userId));
 
   row->part(kCard)->setColor(style.card);
   row->part(kShade)->setColor(style.shade);

@@ -6,6 +6,10 @@
 
 namespace mv {
 
+// A longer name is shortened, as the score bar does with its own length, in the rows and the player's strip
+// alike: two lines of a row hold it.
+inline constexpr std::size_t kRankingNameBytes = 24;
+
 // Both are centred on their origin. `index` counts from 0.
 Node* makeRankingRow(const tagFBRankData& entry, int index);
 Node* makeBlankRankingRow();

@@ -24,6 +24,7 @@
 #include "tests/support/DriveProcess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/ManyFriends.h"
 #include "tests/support/StoreHolder.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
@@ -52,10 +53,14 @@ class ServerSoakTest : public GameTest {
  protected:
   int draw(int low, int high) { return std::uniform_int_distribution(low, high)(chance_); }
 
-  // One step of play, after which the store must hold what memory does.
-  void step() {
+  // One step of play, after which the store must hold what memory does. A clock times it.
+  void step(StepClock* clock = nullptr) {
     if (playing_) player_.act();
-    steps(1);
+    if (clock) {
+      clock->step();
+    } else {
+      steps(1);
+    }
     if (const auto saved = store().find("MyData"); saved && *saved != gameData().getSavedData()) {
       FAIL() << "the store holds " << saved->substr(0, 120) << "... (" << saved->size()
              << " bytes), the progress is " << gameData().getSavedData().substr(0, 120) << "..., " << doing_;
@@ -387,6 +392,43 @@ TEST_F(ServerSoakBesideOthersTest, SavedProgressHoldsWithTheStoreTakenAndASecond
     ASSERT_NO_FATAL_FAILURE(startASecondCopy());
     ASSERT_NO_FATAL_FAILURE(storm());
   }
+// A hundred thousand friends and a name of 1 MiB, taken in while the player plays: no step goes over its
+// budget while the friends' records come, the progress stays whole, and every friend is kept.
+TEST_F(ServerSoakTest, ManyFriendsAndAHugeNameCostNoStepOverItsBudget) {
+  constexpr int kFriends = 100'000;
+  constexpr int kRecords = 50;
+  launch();
+  server_ = std::make_unique<FakeServer>();
+  server_->setProfile(kMe, hugeName());
+  server_->answer(FakeServer::kFriendsPath, 200,
+                  friendsList(kFriends, [](int number) { return format("Friend %d", number); }));
+  for (int number = 0; number < 2 * kRecords; ++number)
+    server_->setRecord(friendId(number), format("0---Stack*%d*1*0#Tower*%d*2*0", number, draw(0, 300)));
+  playing_ = true;
+  newGame();
+  ASSERT_NO_FATAL_FAILURE(logIn(Copy::None));
+  ASSERT_TRUE(social().isLoggedIn());
+  server_->stepUntilAsked(FakeServer::kFriendsPath);
+
+  doing_ = "playing while a hundred thousand friends come";
+  const auto recordsAsked = [&] {
+    return std::ranges::count_if(server_->paths(), [](const std::string& path) {
+      return path.starts_with("/mv5/userdata/") && path != FakeServer::recordPath(kMe);
+    });
+  };
+  StepClock clock;
+  while (recordsAsked() < kRecords && clock.count() < 60 * kStepsPerSecond && !HasFatalFailure())
+    step(&clock);
+  EXPECT_GE(recordsAsked(), kRecords);
+  EXPECT_LE(clock.percentile(0.99), stepBudget(3'000));
+  EXPECT_LE(clock.longest(), stepBudget(50'000));
+  EXPECT_LE(social().ownName().size(), kLongestName);
+
+  doing_ = "restarting once every friend is stored";
+  playing_ = false;
+  FakeServer::stepUntil([] { return store().integer("FB_F_NUM") == kFriends; });
+  restart();
+  EXPECT_EQ(social().friends().size(), kFriends);
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 

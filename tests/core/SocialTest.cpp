@@ -3,11 +3,13 @@
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/Store.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/ManyFriends.h"
 
 namespace mv {
 namespace {
@@ -61,7 +63,7 @@ TEST_F(SocialTest, ALoginFetchesTheRecordAndTheFriendsAndOutlastsARestart) {
   EXPECT_EQ(server.requests().front().token, kToken);
   EXPECT_EQ(store().text("MyData"), "250*0*0*0*0*0*0*0*0*0*0*0*0-2--Stack*60*9*0");
   EXPECT_EQ(store().text("FB_ME"), "1234567|Ada | L.");
-  EXPECT_EQ(store().text("FB_F_1"), "Stack*80*1*0|90001|Zoe|Z");
+  EXPECT_EQ(store().text("FB_F_0"), "Stack*80*1*0|90001|Zoe|Z");  // in the order first listed
   EXPECT_EQ(FBManager::getPortrait("42"), folder + "/42.png");
   EXPECT_EQ(FBManager::getPortrait(""), "theme/fb/face_touxiang.png");
 
@@ -247,8 +249,74 @@ TEST_F(SocialTest, ALoginWithManyFriendsWritesEachOfThemOnlyWhenItChanges) {
   EXPECT_EQ(store().keysStartingWith("FB_F_").size(), kFriends + 1u);
   EXPECT_EQ(store().text("FB_F_499"), "Stack*8*1*0|100499|Friend");
   // Each friend is written when a list comes, and again when its record does; the refresh that follows the
-  // login asks for them all once more.
-  EXPECT_LE(store().writes() - before, 4 * kFriends + 10);
+  // login asks for them all once more. The count is written as they are stored, a few dozen at a time.
+  EXPECT_LE(store().writes() - before, 4 * kFriends + 20);
+}
+
+// However many friends there are, a step takes in, writes or removes only a few of them, and every one is
+// kept until the logout.
+TEST_F(SocialTest, AHundredThousandFriendsCostEachStepLittleWhileTheirRecordsComeAndWhenTheyGo) {
+  constexpr int kFriends = 100'000;
+  constexpr int kRecordsToSee = 60;
+  server.answer(FakeServer::kFriendsPath, 200,
+                friendsList(kFriends, [](int number) { return format("Friend %d", number); }));
+  for (int number = 0; number < 2 * kRecordsToSee; ++number)
+    server.setRecord(friendId(number), format("0---Stack*%d*1*0", number));
+  const auto friendRecordsAsked = [&] {
+    return std::ranges::count_if(server.paths(), [](const std::string& path) {
+      return path.starts_with("/mv5/userdata/") && path != kMyRecordPath;
+    });
+  };
+  social().onFacebookLoginOk(kToken);
+  server.stepUntilAsked(FakeServer::kFriendsPath);
+
+  StepClock clock;
+  std::int64_t mostWrites = 0;
+  while (friendRecordsAsked() < kRecordsToSee && clock.count() < 5000) {
+    const std::int64_t before = store().writes();
+    clock.step();
+    mostWrites = std::max(mostWrites, store().writes() - before);
+  }
+  EXPECT_GE(friendRecordsAsked(), kRecordsToSee);
+  EXPECT_LE(clock.percentile(0.99), stepBudget(3'000));
+  EXPECT_LE(clock.longest(), stepBudget(50'000));
+  EXPECT_LE(mostWrites, 200);
+
+  FakeServer::stepUntil([] { return store().integer("FB_F_NUM") == kFriends; });
+  restart();
+  EXPECT_EQ(social().friends().size(), kFriends);
+  EXPECT_GE(social().getFBRankData("Stack").size(), kRecordsToSee / 2);
+  EXPECT_EQ(social().getFBChaseData(10, "Stack").name, "Friend 11");
+
+  // Nor does a logout take them all away in one step.
+  StepClock leaving;
+  stage().nextStep([] { social().quitFacebook(); });
+  leaving.step();
+  EXPECT_FALSE(store().find("FB_F_NUM"));
+  while (social().isBusy() && leaving.count() < 5000) leaving.step();
+  EXPECT_THAT(store().keysStartingWith("FB_F_"), IsEmpty());
+  EXPECT_LE(leaving.longest(), stepBudget(50'000));
+}
+
+// A name is kept only so long, cut after a whole character, and the same name is cut the same way.
+TEST_F(SocialTest, NamesFromTheNetworkAreKeptShortenedAfterAWholeCharacter) {
+  const std::string kept(95, 'a');
+  const std::string huge = kept + "é" + hugeName();
+  server.setProfile(kMe, huge);
+  server.addFriend("42", huge, "Stack*5*1*0");
+  server.addFriend("43", hugeName(), "Stack*6*1*0");
+  logIn();
+  EXPECT_EQ(social().ownName(), kept);
+  EXPECT_EQ(store().text("FB_ME"), std::string(kMe) + "|" + kept);
+  EXPECT_EQ(social().friends().at("42").name, kept);
+  EXPECT_EQ(social().friends().at("43").name, hugeName().substr(0, kLongestName));
+  EXPECT_EQ(store().text("FB_F_1").size(), std::string("Stack*6*1*0|43|").size() + kLongestName);
+
+  restart();
+  const std::vector<tagFBRankData> rows = social().getFBRankData("Stack");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[2].isPlayer);
+  EXPECT_EQ(rows[2].name, rows[1].name) << "the namesake";
 }
 
 TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {

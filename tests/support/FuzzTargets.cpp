@@ -44,9 +44,11 @@ bool replyYieldsNothingHarmful(std::string_view bytes) {
   std::vector<tagFBUser> users = replies::readFriends(bytes).value_or(std::vector<tagFBUser>{});
   if (const auto profile = replies::readProfile(bytes)) users.push_back(*profile);
   const std::vector<tagMail> mails = replies::readMails(bytes).value_or(std::vector<tagMail>{});
-  const auto isPath = [](const tagFBUser& user) { return user.id.find_first_of("/.?&|%") != user.id.npos; };
+  const auto isHarmful = [](const tagFBUser& user) {  // an id that makes a path, or a name of any length
+    return user.id.find_first_of("/.?&|%") != user.id.npos || user.name.size() > kLongestName;
+  };
   const auto paysForEver = [](const tagMail& mail) { return mail.id < 0 && mail.coin > 0; };
-  return std::ranges::none_of(users, isPath) && std::ranges::none_of(mails, paysForEver) &&
+  return std::ranges::none_of(users, isHarmful) && std::ranges::none_of(mails, paysForEver) &&
          recordSurvivesSaving(replies::readRecord(bytes).value_or(""));
 }
 
@@ -84,10 +86,14 @@ bool ownRecordIsTakenOnlyWhole(std::string_view bytes) {
 bool storedSocialKeysAreReadSafely(std::string_view bytes) {
   const std::vector<std::string> lines = QMLib::ParseString(bytes, "\n");
   for (const std::string& line : lines) {
-    if (const auto player = readIdentity(line); player && identityText(*player) != line) return false;
+    // A name is kept only so long, so a line with a longer one reads back as its start.
+    if (const auto player = readIdentity(line);
+        player && (player->name.size() > kLongestName || !line.starts_with(identityText(*player))))
+      return false;
     if (const auto user = readFriend(line)) {
       const auto again = readFriend(friendText(*user));
-      if (!again || again->id != user->id || again->name != user->name || again->games != user->games)
+      if (!again || again->id != user->id || again->name != user->name || again->games != user->games ||
+          user->name.size() > kLongestName)
         return false;
     }
     QMLib::toInteger(line);  // a time, as the chest reads it

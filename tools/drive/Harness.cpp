@@ -49,7 +49,10 @@ void Harness::launch() {
   device_->setLanguage(options_.language == "cn" ? "zh" : options_.language);
   if (!mountFolders(assetsBesideProgram(), options_.dataFolder)) return;
   if (!options_.server.empty()) settings().gameServer = settings().socialNetwork = options_.server;
-  for (const auto& [key, value] : std::exchange(options_.store, {})) store().setText(key, value);
+  {
+    const Store::Batch together;  // however many keys there are, they are saved at once
+    for (const auto& [key, value] : std::exchange(options_.store, {})) store().setText(key, value);
+  }
   wallClock().fixAt(options_.time);
   seedRandom(options_.seed);
   stage().setFrameSize(options_.screen);

@@ -1,13 +1,18 @@
+#include <chrono>
 #include <set>
 
 #include "core/data/GameDataManager.h"
 #include "core/social/FBManager.h"
 #include "engine/base/Format.h"
+#include "engine/text/Label.h"
+#include "engine/ui/BitmapText.h"
 #include "shell/common/LayerMsg.h"
 #include "shell/home/HomeTags.h"
 #include "shell/social/FBLoginLayer.h"
 #include "shell/social/RankingPanel.h"
+#include "shell/social/RankingRow.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/ManyFriends.h"
 #include "tests/support/PlayShellTest.h"
 
 namespace mv {
@@ -220,6 +225,82 @@ TEST_F(StoredFriendsTest, TheRankingOfAGameScrollsThroughEveryFriend) {
   seconds(0.5f);
   ASSERT_TRUE(find<FBRankLayer>());
   scrollThroughEveryRow();
+}
+
+Label* labelOf(Node* root, std::string_view text) {
+  for (Node* node : subtreeOf(root)) {
+    if (auto* label = dynamic_cast<Label*>(node); label && label->text() == text) return label;
+  }
+  return nullptr;
+}
+
+// A hundred thousand friends kept from an earlier login; the best of them and the player have names as long
+// as an older copy may have stored them.
+class ManyStoredFriendsTest : public PlayShellTest {
+ protected:
+  static constexpr int kFriends = 100'000;
+  static constexpr int kOwnName = 1101;  // in the strip
+  // Far too long for a row.
+  const std::string kLongName = "Ada" + std::string(4093, 'w');
+
+  ManyStoredFriendsTest() {
+    options.store = {{"FB_ME", "1000001|" + kLongName}, {"FB_F_NUM", std::to_string(kFriends)}};
+    for (int i = 0; i < kFriends; ++i) {
+      const std::string name = i == 0 ? kLongName : format("Friend %d", i);
+      options.store.emplace_back(
+          format("FB_F_%d", i),
+          format("%s*%d*1*0|%s|%s", kKey, i == 0 ? 999 : i % 500 + 1, friendId(i).c_str(), name.c_str()));
+    }
+    launch();
+    seconds(0.5f);
+    tap({5, 5});  // beside the daily gift
+    seconds(0.5f);
+  }
+
+  // The steps of the press that opens the panel, together.
+  std::int64_t microsToOpen(Node* button) {
+    const auto began = std::chrono::steady_clock::now();
+    tap(button);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began)
+        .count();
+  }
+
+  // Opens quickly; the long names fit the first row and the player's strip, shortened alike; and the last
+  // row can be scrolled to.
+  void expectAWholeRankingThatOpensQuickly(Node* opener) {
+    EXPECT_LE(microsToOpen(opener), stepBudget(50'000));
+    auto* table = find<TableViewEx>();
+    ASSERT_TRUE(table);
+    const std::string shortened = GameDataManager::getShortName(kLongName, kRankingNameBytes);
+    EXPECT_THAT(textsOf(table->cell(0)), ElementsAre("1", shortened, "Score", "999"));
+    const Label* name = labelOf(table->cell(0), shortened);
+    ASSERT_TRUE(name);
+    const Rect row = table->cell(0)->worldBox();
+    const Rect box = name->worldBox();
+    EXPECT_TRUE(row.contains({box.left(), box.bottom()}) && row.contains({box.right(), box.top()}))
+        << "the name overflows its row";
+    EXPECT_LE(name->lineCount(), 2);
+    auto* root = static_cast<Layout*>(table->parent());
+    const Label* own = labelOf(root, shortened);
+    ASSERT_TRUE(own) << "the player's strip shows the name as the rows do";
+    EXPECT_LE(own->width(), root->part<BitmapText>(kOwnName)->room() + 0.5f);
+
+    table->scrollTo({0, 0});  // the bottom
+    seconds(0.5f);
+    TableCell* last = table->cell(kFriends);
+    ASSERT_TRUE(last) << "the last row cannot be scrolled to";
+    EXPECT_THAT(textsOf(last), Contains(std::to_string(kFriends + 1)));
+  }
+};
+
+TEST_F(ManyStoredFriendsTest, BothRankingsOpenQuicklyAndFitEveryName) {
+  expectAWholeRankingThatOpensQuickly(find<Layout>()->part(home_tag::kFriends));
+  tap(buttonOf(find<FBBuddyLayer>(), 400));
+  seconds(0.5f);
+
+  play().finish(0, GameOverLayer::GV_STATE::Fail);
+  seconds(2.5f);
+  expectAWholeRankingThatOpensQuickly(findText(TextId::Ranking));
 }
 
 TEST_F(FriendsTest, TheResultScreenRanksItsGameAndSharesTheScaledBest) {
