@@ -392,6 +392,9 @@ TEST_F(ServerSoakBesideOthersTest, SavedProgressHoldsWithTheStoreTakenAndASecond
     ASSERT_NO_FATAL_FAILURE(startASecondCopy());
     ASSERT_NO_FATAL_FAILURE(storm());
   }
+  EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
 // A hundred thousand friends and a name of 1 MiB, taken in while the player plays: no step goes over its
 // budget while the friends' records come, the progress stays whole, and every friend is kept.
 TEST_F(ServerSoakTest, ManyFriendsAndAHugeNameCostNoStepOverItsBudget) {
