@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,27 @@
 namespace mv {
 
 struct HttpReply;
+
+using Mails = std::map<int, tagMail>;
+
+// The mails still to be read or claimed, in id order. It keeps the list that they were taken from, so a
+// later fetch changes none of them.
+class MailList {
+ public:
+  MailList() = default;
+  MailList(std::shared_ptr<const Mails> fetched, std::vector<const tagMail*> unread)
+      : fetched_(std::move(fetched)), unread_(std::move(unread)) {}
+
+  int size() const { return static_cast<int>(unread_.size()); }
+  bool empty() const { return unread_.empty(); }
+  const tagMail& operator[](int index) const { return *unread_[index]; }
+  // Takes the mail of that id out of the list, if it is in it.
+  void remove(int id);
+
+ private:
+  std::shared_ptr<const Mails> fetched_;
+  std::vector<const tagMail*> unread_;
+};
 
 class FBManager : public Singleton<FBManager> {
  public:
@@ -44,7 +66,9 @@ class FBManager : public Singleton<FBManager> {
 
   void fetchMails();
   // Those fetched last, by id, without the ones whose watermelons were claimed.
-  std::vector<tagMail> getMails() const;
+  MailList getMails() const;
+  // Whether that list would hold any. It stops at the first.
+  bool hasMails() const;
 
   // Once a step: takes the queue one step further.
   void update();
@@ -85,6 +109,9 @@ class FBManager : public Singleton<FBManager> {
   static bool parseFBPortrait(const std::string& userId, const HttpReply& reply);
   static void saveMyDataResponse(const HttpReply& reply);
   void parseMails(const HttpReply& reply);
+  // Stops once `visit` answers false.
+  template <class Visit>
+  void forEachUnread(Visit visit) const;
 
   std::string token_;  // never stored, never logged
   std::string ownId_;
@@ -94,7 +121,7 @@ class FBManager : public Singleton<FBManager> {
   std::int64_t lastFriendsCheck_ = 0;
   std::deque<tagHttpTask> tasks_;  // the front one is current
   unsigned queueNumber_ = 0;       // a reply for a queue that was dropped is ignored
-  std::map<int, tagMail> mails_;
+  std::shared_ptr<const Mails> mails_ = std::make_shared<const Mails>();
 };
 
 inline FBManager& social() { return *FBManager::getInstance(); }

@@ -84,8 +84,9 @@ void FBManager::saveMyDataResponse(const HttpReply& reply) {
 void FBManager::parseMails(const HttpReply& reply) {
   const auto mails = replies::readMails(goodBody(reply));
   if (!mails) return;
-  mails_.clear();
-  for (const tagMail& mail : *mails) mails_[mail.id] = mail;
+  auto byId = std::make_shared<Mails>();
+  for (const tagMail& mail : *mails) (*byId)[mail.id] = mail;
+  mails_ = std::move(byId);
 }
 
 }  // namespace mv

@@ -267,7 +267,9 @@ TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
     server.settle();
   }
 
-  const std::vector<tagMail> mails = social().getMails();
+  const MailList list = social().getMails();
+  std::vector<tagMail> mails;
+  for (int index = 0; index < list.size(); ++index) mails.push_back(list[index]);
   ASSERT_THAT(mails, ElementsAre(Field(&tagMail::id, 5), Field(&tagMail::id, 7)));
   EXPECT_EQ(std::tie(mails[1].coin, mails[1].title.en, mails[1].content.cn),
             std::tuple(20, "Gift", "中Enjoy"));
