@@ -108,7 +108,8 @@ class FBManager : public Singleton<FBManager> {
   bool parseQMFriend(const std::string& userId, const HttpReply& reply);
   static bool parseFBPortrait(const std::string& userId, const HttpReply& reply);
   static void saveMyDataResponse(const HttpReply& reply);
-  void parseMails(const HttpReply& reply);
+  // Touches nothing of the manager, so that it may run on any thread. Null unless the reply is a mail list.
+  static std::shared_ptr<const Mails> parseMails(const HttpReply& reply);
   // Stops once `visit` answers false.
   template <class Visit>
   void forEachUnread(Visit visit) const;

@@ -81,12 +81,12 @@ void FBManager::saveMyDataResponse(const HttpReply& reply) {
     eventHub().dispatchQMEvent(reply.body == "ok" ? events::kSaveOk : events::kSaveFail);
 }
 
-void FBManager::parseMails(const HttpReply& reply) {
-  const auto mails = replies::readMails(goodBody(reply));
-  if (!mails) return;
+std::shared_ptr<const Mails> FBManager::parseMails(const HttpReply& reply) {
+  std::optional<std::vector<tagMail>> mails = replies::readMails(goodBody(reply));
+  if (!mails) return nullptr;
   auto byId = std::make_shared<Mails>();
-  for (const tagMail& mail : *mails) (*byId)[mail.id] = mail;
-  mails_ = std::move(byId);
+  for (tagMail& mail : *mails) (*byId)[mail.id] = std::move(mail);
+  return byId;
 }
 
 }  // namespace mv

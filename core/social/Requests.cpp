@@ -38,8 +38,13 @@ void FBManager::saveMyData(const std::string& record) {
   httpClient().send({onGameServer("/save.php"), "Name=" + ownId_ + "&Data=" + record}, saveMyDataResponse);
 }
 
+// A long list takes longer than a step to read, so it is read beside them.
 void FBManager::fetchMails() {
-  httpClient().send({onGameServer("/mail.html")}, [this](const HttpReply& reply) { parseMails(reply); });
+  httpClient().read({onGameServer("/mail.html")}, [this](const HttpReply& reply) -> std::function<void()> {
+    std::shared_ptr<const Mails> mails = parseMails(reply);
+    if (!mails) return {};
+    return [this, mails = std::move(mails)] { mails_ = mails; };
+  });
 }
 
 void FBManager::update() {

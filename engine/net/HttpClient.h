@@ -1,7 +1,9 @@
 // Sends HTTP requests without ever holding up a frame. Replies arrive on the main thread, in a later step.
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,17 +33,22 @@ struct HttpLimits {
 class HttpClient : public Singleton<HttpClient> {
  public:
   using Handler = std::function<void(const HttpReply&)>;
+  // For a reply too long to read within a step: runs on a passing thread, and what it returns then runs on
+  // the main thread.
+  using Reader = std::function<std::function<void()>(const HttpReply&)>;
 
   HttpClient();
   ~HttpClient();
 
   // The handler is called once, and never from inside `send`.
   void send(HttpRequest request, Handler handler);
+  // The same with a reader. What readers return runs in the order of the replies.
+  void read(HttpRequest request, Reader reader);
   // Drops every request under way; their handlers are never called.
   void cancelAll();
   void setLimits(HttpLimits limits) { limits_ = limits; }
 
-  int pendingCount() const { return static_cast<int>(transfers_.size()); }
+  int pendingCount() const { return static_cast<int>(transfers_.size() + readings_.size()); }
   // For runs faster than real time: blocks until the next step has something to do, or the time is up.
   void waitForTraffic(int millis = 10);
 
@@ -51,9 +58,11 @@ class HttpClient : public Singleton<HttpClient> {
   void pollNextStep();
   void poll();
   std::unique_ptr<HttpTransfer> takeFinished();
+  void finishReadings();
 
   std::unique_ptr<Session> session_;
   std::vector<std::unique_ptr<HttpTransfer>> transfers_;
+  std::deque<std::future<std::function<void()>>> readings_;
   HttpLimits limits_;
   bool pollQueued_ = false;
 };

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -127,6 +128,38 @@ TEST_F(HttpClientTest, ASlowRequestHoldsUpNoOtherAndAHandlerMayCancelAndSend) {
   });
   settle();
   EXPECT_THAT(statuses, testing::ElementsAre(200, 404));
+}
+
+TEST_F(HttpClientTest, ReadersWorkBesideTheStepsAndWhatTheyMakeRunsInTheOrderOfTheReplies) {
+  std::promise<void> finishFirst;
+  const std::shared_future<void> firstMayFinish = finishFirst.get_future();
+  std::atomic<int> started = 0;
+  std::vector<std::string> made;
+  const auto reader = [&](std::string name) {
+    return [&, name](const HttpReply& reply) -> std::function<void()> {
+      if (started++ == 0) firstMayFinish.wait();
+      return [&, name, status = reply.status, thread = std::this_thread::get_id()] {
+        EXPECT_NE(thread, std::this_thread::get_id());
+        made.push_back(name + " " + std::to_string(status));
+      };
+    };
+  };
+  httpClient().read({url("/page")}, reader("first"));
+  for (int step = 0; step < 1000 && started < 1; ++step) {
+    httpClient().waitForTraffic();
+    steps(1);
+  }
+  httpClient().read({url("/nothing")}, reader("second"));
+  for (int step = 0; step < 1000 && started < 2; ++step) {
+    httpClient().waitForTraffic();
+    steps(1);
+  }
+  steps(3);
+  EXPECT_THAT(made, testing::IsEmpty());
+  EXPECT_EQ(httpClient().pendingCount(), 2);
+  finishFirst.set_value();
+  settle();
+  EXPECT_THAT(made, testing::ElementsAre("first 200", "second 404"));
 }
 
 TEST_F(HttpClientTest, RefusesAServerThatVouchesForItself) {
