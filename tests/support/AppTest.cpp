@@ -65,7 +65,7 @@ Scene& AppTest::scene() {
 
 void AppTest::steps(int count) {
   for (int i = 0; i < count; ++i) {
-    harness().step();
+    slowestStep_ = std::max(slowestStep_, harness().step());
     if (afterEachStep) afterEachStep();
   }
 }
