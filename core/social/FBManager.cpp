@@ -104,10 +104,10 @@ template <class Visit>
 void FBManager::forEachUnread(Visit visit) const {
   const std::set<int>& claimed = gameData().claimedMails();
   auto nextClaimed = claimed.begin();
-  for (const auto& [id, mail] : *mails_) {
+  for (const tagMail& mail : *mails_) {
     if (mail.coin > 0) {
-      while (nextClaimed != claimed.end() && *nextClaimed < id) ++nextClaimed;
-      if (nextClaimed != claimed.end() && *nextClaimed == id) continue;
+      while (nextClaimed != claimed.end() && *nextClaimed < mail.id) ++nextClaimed;
+      if (nextClaimed != claimed.end() && *nextClaimed == mail.id) continue;
     }
     if (!visit(mail)) return;
   }
@@ -115,6 +115,7 @@ void FBManager::forEachUnread(Visit visit) const {
 
 MailList FBManager::getMails() const {
   std::vector<const tagMail*> unread;
+  unread.reserve(mails_->size());
   forEachUnread([&](const tagMail& mail) {
     unread.push_back(&mail);
     return true;

@@ -18,7 +18,8 @@ namespace mv {
 
 struct HttpReply;
 
-using Mails = std::map<int, tagMail>;
+// In ascending id order, one mail to an id.
+using Mails = std::vector<tagMail>;
 
 // The mails still to be read or claimed, in id order. It keeps the list that they were taken from, so a
 // later fetch changes none of them.

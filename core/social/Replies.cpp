@@ -1,4 +1,7 @@
 // The part of FBManager that acts on what the servers answer.
+#include <algorithm>
+#include <iterator>
+
 #include "core/data/GameDataManager.h"
 #include "core/events/QMEventHelper.h"
 #include "core/social/FBManager.h"
@@ -84,8 +87,13 @@ void FBManager::saveMyDataResponse(const HttpReply& reply) {
 std::shared_ptr<const Mails> FBManager::parseMails(const HttpReply& reply) {
   std::optional<std::vector<tagMail>> mails = replies::readMails(goodBody(reply));
   if (!mails) return nullptr;
+  std::ranges::stable_sort(*mails, {}, &tagMail::id);
   auto byId = std::make_shared<Mails>();
-  for (tagMail& mail : *mails) (*byId)[mail.id] = std::move(mail);
+  byId->reserve(mails->size());
+  for (auto mail = mails->begin(); mail != mails->end(); ++mail) {
+    // A later mail of the same id replaces an earlier one.
+    if (std::next(mail) == mails->end() || std::next(mail)->id != mail->id) byId->push_back(std::move(*mail));
+  }
   return byId;
 }
 
