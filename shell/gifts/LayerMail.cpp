@@ -38,8 +38,7 @@ LayerMail::LayerMail() {
   mails_ = social().getMails();
   TableSource& source = *this;
   list_ = panel()->part(kListPlace)->addChild(make<TableView>(source, kListSize));
-  list_->reloadData();
-  list_->scrollToStart();
+  list_->reloadData();  // a new table shows its top
   showWhetherEmpty();
   popIn();
 }
