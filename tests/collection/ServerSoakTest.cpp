@@ -3,8 +3,6 @@
 // foreground and restarts. After every step the store holds exactly the progress in memory, so a damaged
 // copy of the record can never have replaced it; a restart loses and gains nothing; and only whole records
 // go up to the server.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <memory>
 #include <random>
@@ -23,6 +21,7 @@
 #include "shell/home/HomeTags.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/StepBudgets.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
 
@@ -225,9 +224,6 @@ TEST_F(ServerSoakTest, SavedProgressHoldsAgainstEveryKindOfServer) {
 class ServerSoakMailTest : public ServerSoakTest {
  protected:
   static constexpr int kMails = 100'000;
-  static constexpr std::int64_t kLongestStepMicros = 50'000;
-  static constexpr std::int64_t kFrameMicros = 16'667;
-  static constexpr long kMostMemoryKib = 300 << 10;
   static constexpr int kClaimTag = 200;
 
   static int coinOf(int id) { return 1 + id % 7; }
@@ -249,11 +245,11 @@ class ServerSoakMailTest : public ServerSoakTest {
       tap(Vec2(5, 5));
       seconds(0.5f);
     }
-    EXPECT_LE(takeSlowestStep(), kLongestStepMicros) << doing_;
+    EXPECT_LE(takeSlowestStep(), budget::kLongestStep) << doing_;
     tap(find<Layout>()->part(home_tag::kFirstSlot));
     seconds(0.5f);
     ASSERT_TRUE(find<LayerMail>());
-    EXPECT_LE(takeSlowestStep(), kLongestStepMicros) << doing_;
+    EXPECT_LE(takeSlowestStep(), budget::kLongestStep) << doing_;
   }
 
   // Somewhere in the list, then one of the mails in view.
@@ -267,7 +263,7 @@ class ServerSoakMailTest : public ServerSoakTest {
     seconds(1);
     drag(windowCentre(), windowCentre() + Vec2(0, static_cast<float>(draw(-200, 200))), 0.3f);
     seconds(1.5f);
-    EXPECT_LE(takeSlowestStep(), kFrameMicros) << "scrolling";
+    EXPECT_LE(takeSlowestStep(), budget::kFrame) << "scrolling";
     Node* claim = nullptr;
     int index = -1;
     for (TableCell* cell : findAll<TableCell>(list)) {
@@ -281,7 +277,7 @@ class ServerSoakMailTest : public ServerSoakTest {
     const int id = unclaimed_.at(index);
     const int before = gameData().watermelons();
     tap(claim->worldBox().centre());
-    EXPECT_LE(takeSlowestStep(), kFrameMicros) << doing_;
+    EXPECT_LE(takeSlowestStep(), budget::kFrame) << doing_;
     EXPECT_EQ(gameData().watermelons(), before + coinOf(id)) << "mail " << id;
     unclaimed_.erase(unclaimed_.begin() + index);
     claimed_.insert(id);
@@ -322,11 +318,9 @@ TEST_F(ServerSoakMailTest, AHundredThousandMailsPayEachOnce) {
       EXPECT_EQ(gameData().claimedMails(), claimed_);
     }
   }
-#ifndef __SANITIZE_ADDRESS__
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  EXPECT_LT(usage.ru_maxrss, kMostMemoryKib);
-#endif
+  if (!budget::kSanitized) {
+    EXPECT_LT(budget::peakMemoryKib(), budget::kMostMemoryKib);
+  }
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }
 

@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <climits>
 
 #include "core/data/GameDataManager.h"
@@ -14,6 +12,7 @@
 #include "shell/home/HomeTags.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/PlayShellTest.h"
+#include "tests/support/StepBudgets.h"
 
 namespace mv {
 namespace {
@@ -25,16 +24,6 @@ constexpr int kDay = 24 * 60 * 60;
 constexpr int kClose = 200;
 constexpr Vec2 kOnCover{5, 5};
 
-// Microseconds.
-constexpr std::int64_t kLongestStep = 50'000;
-constexpr std::int64_t kFrame = 16'667;
-constexpr long kMostMemoryKib = 300 << 10;
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // Each mail as short as the server may send one. The last pays more than the others, so that its claim shows.
 std::string mailList(int count, int lastCoin) {
   std::string body = R"({"msg": [)";
@@ -43,12 +32,6 @@ std::string mailList(int count, int lastCoin) {
   }
   body.back() = ']';
   return body + "}";
-}
-
-long peakMemoryKib() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
 }
 
 class GiftsTest : public PlayShellTest {
@@ -284,19 +267,19 @@ TEST_F(GiftsTest, AHundredThousandMailsOpenAtOnceAndTheLastIsReachedAndPaysOnce)
   stage().showScene(GameHomeScene::createScene());
   ASSERT_TRUE(waitUntil([] { return httpClient().pendingCount() == 0; }));
   seconds(1.1f);
-  EXPECT_LT(takeSlowestStep(), kLongestStep);
+  EXPECT_LT(takeSlowestStep(), budget::kLongestStep);
   tapAtHome(home_tag::kFirstSlot);
   ASSERT_TRUE(find<LayerMail>());
-  EXPECT_LT(takeSlowestStep(), kLongestStep);
+  EXPECT_LT(takeSlowestStep(), budget::kLongestStep);
 
   scrollToTheEnd();
-  EXPECT_LT(takeSlowestStep(), kFrame);
+  EXPECT_LT(takeSlowestStep(), budget::kFrame);
   tap(claimButtonBeside(findText(format("X%d", kLastCoin))));
-  EXPECT_LT(takeSlowestStep(), kFrame);
+  EXPECT_LT(takeSlowestStep(), budget::kFrame);
   EXPECT_EQ(balance(), kLastCoin);
   EXPECT_FALSE(findText(format("X%d", kLastCoin)));
-  if (!kSanitized) {
-    EXPECT_LT(peakMemoryKib(), kMostMemoryKib);
+  if (!budget::kSanitized) {
+    EXPECT_LT(budget::peakMemoryKib(), budget::kMostMemoryKib);
   }
 
   restart();

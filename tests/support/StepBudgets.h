@@ -1,0 +1,25 @@
+// What a step and the process may take with large answers from the servers, as the optimised program
+// keeps them. The sanitizers slow every step several times over, and take memory of their own.
+#pragma once
+
+#include <cstdint>
+
+namespace mv::budget {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
+inline constexpr std::int64_t kSlowdown = kSanitized ? 4 : 1;
+// Microseconds.
+inline constexpr std::int64_t kLongestStep = 50'000 * kSlowdown;
+inline constexpr std::int64_t kFrame = 16'667 * kSlowdown;
+// Only measured without the sanitizers.
+inline constexpr long kMostMemoryKib = 300 << 10;
+
+// The process's peak so far.
+long peakMemoryKib();
+
+}  // namespace mv::budget
