@@ -44,7 +44,7 @@ class HttpClient : public Singleton<HttpClient> {
   void send(HttpRequest request, Handler handler);
   // The same with a reader. What readers return runs in the order of the replies.
   void read(HttpRequest request, Reader reader);
-  // Drops every request under way; their handlers are never called.
+  // Drops every request under way; their handlers are never called. A reader that has begun is let finish.
   void cancelAll();
   void setLimits(HttpLimits limits) { limits_ = limits; }
 
