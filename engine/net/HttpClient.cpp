@@ -9,6 +9,11 @@
 #include "engine/scene/Stage.h"
 
 namespace mv {
+namespace {
+
+constexpr std::size_t kLongReplyBytes = 64 << 10;  // takes a millisecond or more to read
+
+}  // namespace
 
 // Made with the first real request, so that an offline game never loads the HTTP and TLS libraries.
 struct HttpClient::Session {
@@ -49,6 +54,11 @@ void HttpClient::send(HttpRequest request, Handler handler) {
 
 void HttpClient::read(HttpRequest request, Reader reader) {
   send(std::move(request), [this, reader = std::move(reader)](const HttpReply& reply) {
+    // A short reply is read at once, unless one before it is still being read.
+    if (reply.body.size() < kLongReplyBytes && readings_.empty()) {
+      if (const std::function<void()> done = reader(reply)) done();
+      return;
+    }
     readings_.push_back(std::async(std::launch::async, reader, reply));
   });
 }

@@ -33,8 +33,8 @@ struct HttpLimits {
 class HttpClient : public Singleton<HttpClient> {
  public:
   using Handler = std::function<void(const HttpReply&)>;
-  // For a reply too long to read within a step: runs on a passing thread, and what it returns then runs on
-  // the main thread.
+  // For a reply that may be too long to read within a step. A long one is read on a passing thread, and what
+  // the reader returns then runs on the main thread.
   using Reader = std::function<std::function<void()>(const HttpReply&)>;
 
   HttpClient();
