@@ -6,13 +6,14 @@
 
 namespace mv::budget {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kSanitized = true;
+#if defined(__SANITIZE_THREAD__)
+inline constexpr std::int64_t kSlowdown = 10;
+#elif defined(__SANITIZE_ADDRESS__)
+inline constexpr std::int64_t kSlowdown = 4;
 #else
-inline constexpr bool kSanitized = false;
+inline constexpr std::int64_t kSlowdown = 1;
 #endif
-
-inline constexpr std::int64_t kSlowdown = kSanitized ? 4 : 1;
+inline constexpr bool kSanitized = kSlowdown > 1;
 // Microseconds.
 inline constexpr std::int64_t kLongestStep = 50'000 * kSlowdown;
 inline constexpr std::int64_t kFrame = 16'667 * kSlowdown;
