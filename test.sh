@@ -18,7 +18,7 @@ elif [ "${1:-}" = --threads ]; then
   preset=threads folder=build-threads
   shift
   export TSAN_OPTIONS=halt_on_error=1
-  set -- -R 'EventHubTest|GameApplicationTest|SocialTest' "$@"
+  set -- -R 'EventHubTest|GameApplicationTest|SocialTest|HttpClientTest' "$@"
 fi
 
 install_packages game tests

@@ -1,5 +1,8 @@
 #include "core/data/SavedRecord.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "core/util/Numbers.h"
@@ -39,12 +42,16 @@ void forEachWord(auto& player, auto visit) {
   for (auto& word : player.reserved) visit(word);
 }
 
+// The claimed mails may be many, and the record is written at every claim.
 std::string setToText(const std::set<int>& numbers) {
-  std::vector<std::string> fields;
+  std::string text;
+  char digits[std::numeric_limits<int>::digits10 + 2];
   for (const int number : numbers) {
-    if (number >= 0) fields.push_back(numberToText(number));
+    if (number < 0) continue;
+    if (!text.empty()) text += kBetweenFields;
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
   }
-  return QMLib::join(fields, kBetweenFields);
+  return text;
 }
 
 std::set<int> readSet(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "core/data/GameDataManager.h"
@@ -179,12 +180,42 @@ std::string FBManager::getPortrait(const std::string& userId) {
   return hasPortrait(userId) ? files().writablePath(portraitFile(userId)) : kDefaultFace;
 }
 
-std::vector<tagMail> FBManager::getMails() const {
-  std::vector<tagMail> unread;
-  for (const auto& [id, mail] : mails_) {
-    if (mail.coin <= 0 || !gameData().claimedMails().contains(id)) unread.push_back(mail);
+void MailList::remove(int id) {
+  const auto found = std::ranges::lower_bound(unread_, id, {}, &tagMail::id);
+  if (found != unread_.end() && (*found)->id == id) unread_.erase(found);
+}
+
+// The mails and the claimed ids are both in order, so they are walked side by side.
+template <class Visit>
+void FBManager::forEachUnread(Visit visit) const {
+  const std::set<int>& claimed = gameData().claimedMails();
+  auto nextClaimed = claimed.begin();
+  for (const tagMail& mail : *mails_) {
+    if (mail.coin > 0) {
+      while (nextClaimed != claimed.end() && *nextClaimed < mail.id) ++nextClaimed;
+      if (nextClaimed != claimed.end() && *nextClaimed == mail.id) continue;
+    }
+    if (!visit(mail)) return;
   }
-  return unread;
+}
+
+MailList FBManager::getMails() const {
+  std::vector<const tagMail*> unread;
+  unread.reserve(mails_->size());
+  forEachUnread([&](const tagMail& mail) {
+    unread.push_back(&mail);
+    return true;
+  });
+  return {mails_, std::move(unread)};
+}
+
+bool FBManager::hasMails() const {
+  bool any = false;
+  forEachUnread([&](const tagMail&) {
+    any = true;
+    return false;
+  });
+  return any;
 }
 
 }  // namespace mv

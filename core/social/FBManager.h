@@ -20,6 +20,28 @@ namespace mv {
 
 struct HttpReply;
 
+// In ascending id order, one mail to an id.
+using Mails = std::vector<tagMail>;
+
+// The mails still to be read or claimed, in id order. It keeps the list that they were taken from, so a
+// later fetch changes none of them.
+class MailList {
+ public:
+  MailList() = default;
+  MailList(std::shared_ptr<const Mails> fetched, std::vector<const tagMail*> unread)
+      : fetched_(std::move(fetched)), unread_(std::move(unread)) {}
+
+  int size() const { return static_cast<int>(unread_.size()); }
+  bool empty() const { return unread_.empty(); }
+  const tagMail& operator[](int index) const { return *unread_[index]; }
+  // Takes the mail of that id out of the list, if it is in it.
+  void remove(int id);
+
+ private:
+  std::shared_ptr<const Mails> fetched_;
+  std::vector<const tagMail*> unread_;
+};
+
 class FBManager : public Singleton<FBManager> {
  public:
   FBManager();
@@ -51,7 +73,9 @@ class FBManager : public Singleton<FBManager> {
 
   void fetchMails();
   // Those fetched last, by id, without the ones whose watermelons were claimed.
-  std::vector<tagMail> getMails() const;
+  MailList getMails() const;
+  // Whether that list would hold any. It stops at the first.
+  bool hasMails() const;
 
   // Once a step: takes the queue one step further, and a few more of the friends listed last into the store.
   void update();
@@ -109,7 +133,11 @@ class FBManager : public Singleton<FBManager> {
   bool parseQMFriend(const std::string& userId, const HttpReply& reply);
   static bool parseFBPortrait(const std::string& userId, const HttpReply& reply);
   static void saveMyDataResponse(const HttpReply& reply);
-  void parseMails(const HttpReply& reply);
+  // Touches nothing of the manager, so that it may run on any thread. Null unless the reply is a mail list.
+  static std::shared_ptr<const Mails> parseMails(const HttpReply& reply);
+  // Stops once `visit` answers false.
+  template <class Visit>
+  void forEachUnread(Visit visit) const;
 
   std::string token_;  // never stored, never logged
   std::string ownId_;
@@ -138,7 +166,7 @@ class FBManager : public Singleton<FBManager> {
   std::deque<tagHttpTask> tasks_;  // the front one is current
   std::deque<std::string> toAsk_;  // friends whose portrait and record are asked for once the queue is empty
   unsigned queueNumber_ = 0;       // a reply for a queue that was dropped is ignored
-  std::map<int, tagMail> mails_;
+  std::shared_ptr<const Mails> mails_ = std::make_shared<const Mails>();
 };
 
 inline FBManager& social() { return *FBManager::getInstance(); }

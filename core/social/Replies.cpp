@@ -1,4 +1,7 @@
 // The part of FBManager that acts on what the servers answer.
+#include <algorithm>
+#include <iterator>
+
 #include "core/data/GameDataManager.h"
 #include "core/events/QMEventHelper.h"
 #include "core/social/FBManager.h"
@@ -81,11 +84,17 @@ void FBManager::saveMyDataResponse(const HttpReply& reply) {
     eventHub().dispatchQMEvent(reply.body == "ok" ? events::kSaveOk : events::kSaveFail);
 }
 
-void FBManager::parseMails(const HttpReply& reply) {
-  const auto mails = replies::readMails(goodBody(reply));
-  if (!mails) return;
-  mails_.clear();
-  for (const tagMail& mail : *mails) mails_[mail.id] = mail;
+std::shared_ptr<const Mails> FBManager::parseMails(const HttpReply& reply) {
+  std::optional<std::vector<tagMail>> mails = replies::readMails(goodBody(reply));
+  if (!mails) return nullptr;
+  std::ranges::stable_sort(*mails, {}, &tagMail::id);
+  auto byId = std::make_shared<Mails>();
+  byId->reserve(mails->size());
+  for (auto mail = mails->begin(); mail != mails->end(); ++mail) {
+    // A later mail of the same id replaces an earlier one.
+    if (std::next(mail) == mails->end() || std::next(mail)->id != mail->id) byId->push_back(std::move(*mail));
+  }
+  return byId;
 }
 
 }  // namespace mv

@@ -38,8 +38,13 @@ void FBManager::saveMyData(const std::string& record) {
   httpClient().send({onGameServer("/save.php"), "Name=" + ownId_ + "&Data=" + record}, saveMyDataResponse);
 }
 
+// A long list takes longer than a step to read, so it is read beside them.
 void FBManager::fetchMails() {
-  httpClient().send({onGameServer("/mail.html")}, [this](const HttpReply& reply) { parseMails(reply); });
+  httpClient().read({onGameServer("/mail.html")}, [this](const HttpReply& reply) -> std::function<void()> {
+    std::shared_ptr<const Mails> mails = parseMails(reply);
+    if (!mails) return {};
+    return [this, mails = std::move(mails)] { mails_ = mails; };
+  });
 }
 
 void FBManager::update() {
@@ -89,15 +94,23 @@ void FBManager::doTask(tagHttpTask& task) {
     return;
   }
   task.state = TaskState::Running;
-  HttpRequest request{addressOf(task)};
-  // A list of many friends takes long to read.
-  auto listed = std::make_shared<FriendsList>();
-  if (task.type == TaskType::Friends)
-    request.read = [listed](const HttpReply& reply) { *listed = readFriendsList(reply); };
-  httpClient().send(std::move(request), [this, task, listed, queue = queueNumber_](const HttpReply& reply) {
+  const auto answer = [this, task, queue = queueNumber_](const HttpReply& reply, FriendsList& listed) {
     if (queue != queueNumber_) return;
-    const bool succeeded = parseReply(task, reply, *listed);
+    const bool succeeded = parseReply(task, reply, listed);
     tasks_.front().state = succeeded ? TaskState::Succeeded : TaskState::Failed;
+  };
+  if (task.type != TaskType::Friends) {
+    httpClient().send({addressOf(task)}, [answer](const HttpReply& reply) {
+      FriendsList none;
+      answer(reply, none);
+    });
+    return;
+  }
+  // A list of many friends takes long to read, so it is read beside the steps.
+  httpClient().read({addressOf(task)}, [answer](const HttpReply& reply) -> std::function<void()> {
+    return [answer, status = reply.status, listed = readFriendsList(reply)]() mutable {
+      answer({status}, listed);
+    };
   });
 }
 

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/net/Curl.h"
@@ -8,6 +9,11 @@
 #include "engine/scene/Stage.h"
 
 namespace mv {
+namespace {
+
+constexpr std::size_t kLongReplyBytes = 64 << 10;  // takes a millisecond or more to read
+
+}  // namespace
 
 // Made with the first real request, so that an offline game never loads the HTTP and TLS libraries.
 struct HttpClient::Session {
@@ -46,9 +52,35 @@ void HttpClient::send(HttpRequest request, Handler handler) {
   pollNextStep();
 }
 
-void HttpClient::cancelAll() { transfers_.clear(); }
+void HttpClient::read(HttpRequest request, Reader reader) {
+  send(std::move(request), [this, reader = std::move(reader)](const HttpReply& reply) {
+    // A short reply is read at once, unless one before it is still being read.
+    if (reply.body.size() < kLongReplyBytes && readings_.empty()) {
+      if (const std::function<void()> done = reader(reply)) done();
+      return;
+    }
+    readings_.push_back(std::async(std::launch::async, reader, reply));
+  });
+}
+
+void HttpClient::cancelAll() {
+  transfers_.clear();
+  readings_.clear();
+}
+
+namespace {
+
+bool isReady(const std::future<std::function<void()>>& reading, int millis = 0) {
+  return reading.wait_for(std::chrono::milliseconds(millis)) == std::future_status::ready;
+}
+
+}  // namespace
 
 void HttpClient::waitForTraffic(int millis) {
+  if (!readings_.empty()) {
+    isReady(readings_.front(), millis);
+    return;
+  }
   if (transfers_.empty() || !std::ranges::all_of(transfers_, &HttpTransfer::underWay)) return;
   session_->curl.multiPoll(session_->multi, nullptr, 0, millis, nullptr);
 }
@@ -65,7 +97,16 @@ void HttpClient::poll() {
   for (int left = pendingCount(); left > 0; --left) {
     if (const auto transfer = takeFinished()) transfer->answer();
   }
-  if (!transfers_.empty()) pollNextStep();
+  finishReadings();
+  if (pendingCount() > 0) pollNextStep();
+}
+
+void HttpClient::finishReadings() {
+  while (!readings_.empty() && isReady(readings_.front())) {
+    const std::function<void()> done = readings_.front().get();
+    readings_.pop_front();
+    if (done) done();
+  }
 }
 
 std::unique_ptr<HttpTransfer> HttpClient::takeFinished() {

@@ -1,7 +1,5 @@
 #include "engine/net/HttpTransfer.h"
 
-#include <chrono>
-
 #include "engine/base/Log.h"
 
 namespace mv {
@@ -9,7 +7,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
-constexpr std::size_t kLongestReadInStep = 64 << 10;
 
 }  // namespace
 
@@ -21,7 +18,6 @@ HttpTransfer& HttpTransfer::of(const Curl& curl, CURL* handle) {
 
 void HttpTransfer::start(const Curl& curl, CURLM* multi, const HttpRequest& request,
                          const HttpLimits& limits) {
-  read_ = request.read;
   handle_ = curl.easyInit();
   if (!handle_) return;
   curl_ = &curl;
@@ -58,20 +54,9 @@ void HttpTransfer::finish(CURLcode result) {
     logLine(std::string("a request failed: ") + curl_->easyStrerror(result));
   }
   release();
-  if (read_ && reply_.body.size() > kLongestReadInStep)
-    reading_ = std::async(std::launch::async, [this] { read_(reply_); });
-}
-
-bool HttpTransfer::isBeingRead() const {
-  return reading_.valid() && reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void HttpTransfer::answer() const {
-  if (reading_.valid()) {
-    reading_.wait();
-  } else if (read_) {
-    read_(reply_);
-  }
   if (handler_) handler_(reply_);
 }
 

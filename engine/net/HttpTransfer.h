@@ -1,9 +1,8 @@
 // One request and its reply. A transfer that is never started answers as failed.
 #pragma once
 
-#include <future>
-
 #include "engine/net/Curl.h"
+
 #include "engine/net/HttpClient.h"
 
 namespace mv {
@@ -18,14 +17,13 @@ class HttpTransfer {
   static HttpTransfer& of(const Curl& curl, CURL* handle);
 
   void start(const Curl& curl, CURLM* multi, const HttpRequest& request, const HttpLimits& limits);
-  bool underWay() const { return handle_ != nullptr || isBeingRead(); }
+  bool underWay() const { return handle_ != nullptr; }
   void finish(CURLcode result);
   void answer() const;
 
  private:
   static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* self);
   void release();
-  bool isBeingRead() const;
 
   HttpClient::Handler handler_;
   HttpReply reply_;
@@ -33,8 +31,6 @@ class HttpTransfer {
   const Curl* curl_ = nullptr;
   CURLM* multi_ = nullptr;
   CURL* handle_ = nullptr;
-  std::function<void(const HttpReply&)> read_;
-  std::future<void> reading_;  // last, so that it ends before what it reads
 };
 
 }  // namespace mv

@@ -1,13 +1,17 @@
 #include "engine/ui/TableView.h"
 
+#include <algorithm>
+
 namespace mv {
 
 TableView::TableView(TableSource& source, Size size, Axis axis) : ScrollView(size, axis), source_(source) {}
 
 void TableView::reloadData() {
   for (TableCell* cell : cells_) unload(*cell);
-  edges_ = {0};
-  for (int index = 0; index < source_.numberOfCellsInTableView(); ++index) {
+  const int count = source_.numberOfCellsInTableView();
+  edges_.assign(1, 0);
+  edges_.reserve(count + 1);
+  for (int index = 0; index < count; ++index) {
     edges_.push_back(edges_.back() + along(source_.tableCellSizeForIndex(index)));
   }
   setContentLength(edges_.back());
@@ -29,8 +33,11 @@ void TableView::scrolled() {
   for (TableCell* cell : cells_) {
     if (cell->index() >= 0 && !inView(cell->index())) unload(*cell);
   }
-  for (int index = 0; index + 1 < std::ssize(edges_); ++index) {
-    if (inView(index) && !cell(index)) load(index);
+  // The cells lie in order, so the first in view is found by halving, and the rest follow it.
+  const auto firstEnd = std::ranges::upper_bound(edges_.begin() + 1, edges_.end(), scrolledDistance());
+  for (auto index = static_cast<int>(firstEnd - edges_.begin()) - 1;
+       index + 1 < std::ssize(edges_) && inView(index); ++index) {
+    if (!cell(index)) load(index);
   }
 }
 

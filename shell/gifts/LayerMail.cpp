@@ -35,34 +35,41 @@ LayerMail::LayerMail() {
   button(kClose, [this] { close(); });
   placeLabel(panel(), kTitle, TextId::MailTitle, 60);
 
-  list_ = panel()->part(kListPlace)->addChild(make<ListView>(kListSize));
-  for (const tagMail& mail : social().getMails()) list_->addItem(createMailItem(mail));
-  list_->scrollToStart();
+  mails_ = social().getMails();
+  TableSource& source = *this;
+  list_ = panel()->part(kListPlace)->addChild(make<TableView>(source, kListSize));
+  list_->reloadData();  // a new table shows its top
   showWhetherEmpty();
   popIn();
 }
 
+Size LayerMail::tableCellSizeForIndex(int /*index*/) const { return kItemSize; }
+
+void LayerMail::tableCellAtIndex(TableCell& cell, int index) {
+  cell.addChildAt(createMailItem(mails_[index]), kItemSize.centre());
+}
+
+// The list keeps the mails that it shows, so a row can hold on to its own.
 Node* LayerMail::createMailItem(const tagMail& mail) {
-  auto* item = make<Panel>(kItemSize);
-  auto* card = item->addChildAt(make<Layout>("theme/mail/mail_item.csb"), kItemSize.centre());
+  auto* card = make<Layout>("theme/mail/mail_item.csb");
   showWording(*card, mail);
   if (mail.coin > 0) {
     placeLabel(card, kAmount, format("X%d", mail.coin), 40);
-    addCaption(onPress(card->part<Button>(kClaim), [this, mail, item] { claim(mail, item); }), TextId::Claim,
-               45);
+    addCaption(onPress(card->part<Button>(kClaim), [this, &mail] { claim(mail); }), TextId::Claim, 45);
   } else {
     for (const int tag : kRewardTags) card->part(tag)->setVisible(false);
   }
-  return item;
+  return card;
 }
 
-// The watermelons and the note that they were taken are saved together.
-void LayerMail::claim(const tagMail& mail, Node* item) {
+// The watermelons and the note that they were taken are saved together. The rows below close up.
+void LayerMail::claim(const tagMail& mail) {
   if (gameData().claimedMails().insert(mail.id).second) gameData().addWatermelons(mail.coin);
-  list_->removeItem(item);
+  mails_.remove(mail.id);
+  list_->reloadData();
   showWhetherEmpty();
 }
 
-void LayerMail::showWhetherEmpty() { panel()->part(kEmptyBox)->setVisible(list_->items().empty()); }
+void LayerMail::showWhetherEmpty() { panel()->part(kEmptyBox)->setVisible(mails_.empty()); }
 
 }  // namespace mv

@@ -30,7 +30,7 @@ SmallButtons::SmallButtons(Node& screen, Layout& layout, RedPoints& redPoints)
 }
 
 void SmallButtons::checkSmallButton() {
-  hasMail_ = !social().getMails().empty();
+  hasMail_ = social().hasMails();
   first_->setPictures(hasMail_ ? kMailPicture : kDailyGiftPicture);
   first_->setVisible(hasMail_ || dailyGiftWaits());
   second_->setVisible(hasMail_ && dailyGiftWaits());

@@ -20,11 +20,19 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Store.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TableView.h"
+#include "shell/gifts/LayerLogin.h"
+#include "shell/gifts/LayerMail.h"
+#include "shell/home/GameHomeScene.h"
+#include "shell/home/HomeTags.h"
 #include "shell/social/RankingPanel.h"
 #include "tests/support/DriveProcess.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/ManyFriends.h"
+#include "tests/support/StepBudgets.h"
 #include "tests/support/StoreHolder.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
@@ -391,6 +399,111 @@ TEST_F(ServerSoakBesideOthersTest, SavedProgressHoldsWithTheStoreTakenAndASecond
     ASSERT_NO_FATAL_FAILURE(holdTheStore());
     ASSERT_NO_FATAL_FAILURE(startASecondCopy());
     ASSERT_NO_FATAL_FAILURE(storm());
+  }
+  EXPECT_THAT(takeProblems(), testing::IsEmpty());
+}
+
+// Lists of 100,000 mails. The window opens at once, any of them can be scrolled to and claimed within a
+// frame, and each pays exactly its watermelons once, whatever restarts come between.
+class ServerSoakMailTest : public ServerSoakTest {
+ protected:
+  static constexpr int kMails = 100'000;
+  static constexpr int kClaimTag = 200;
+
+  static int coinOf(int id) { return 1 + id % 7; }
+
+  void serveMails() {
+    std::string body = R"({"msg": [)";
+    for (int id = 1; id <= kMails; ++id) body += format(R"({"id":"%d","coin":"%d"},)", id, coinOf(id));
+    body.back() = ']';
+    server_->answer(FakeServer::kMailPath, 200, body + "}");
+    for (int id = 1; id <= kMails; ++id) unclaimed_.push_back(id);
+  }
+
+  void openMail() {
+    doing_ = "opening the mail window";
+    stage().showScene(GameHomeScene::createScene());
+    ASSERT_TRUE(waitUntil([] { return httpClient().pendingCount() == 0; }));
+    seconds(1.1f);
+    if (find<LayerLogin>()) {
+      tap(Vec2(5, 5));
+      seconds(0.5f);
+    }
+    EXPECT_LE(takeSlowestStep(), budget::kLongestStep) << doing_;
+    tap(find<Layout>()->part(home_tag::kFirstSlot));
+    seconds(0.5f);
+    ASSERT_TRUE(find<LayerMail>());
+    EXPECT_LE(takeSlowestStep(), budget::kLongestStep) << doing_;
+  }
+
+  // Somewhere in the list, then one of the mails in view.
+  void claimOne() {
+    doing_ = "claiming a mail";
+    auto* list = find<TableView>(find<LayerMail>());
+    ASSERT_TRUE(list);
+    const float top =
+        list->height() - list->cells().front()->height() * static_cast<float>(unclaimed_.size());
+    list->scrollTo({0, top * static_cast<float>(draw(0, 1000)) / 1000}, draw(0, 10) / 10.f);
+    seconds(1);
+    drag(windowCentre(), windowCentre() + Vec2(0, static_cast<float>(draw(-200, 200))), 0.3f);
+    seconds(1.5f);
+    EXPECT_LE(takeSlowestStep(), budget::kFrame) << "scrolling";
+    Node* claim = nullptr;
+    int index = -1;
+    for (TableCell* cell : findAll<TableCell>(list)) {
+      for (Button* button : findAll<Button>(cell)) {
+        if (cell->index() >= 0 && button->tag() == kClaimTag &&
+            list->worldBox().contains(button->worldBox().centre()))
+          std::tie(claim, index) = std::pair(button, cell->index());
+      }
+    }
+    ASSERT_TRUE(claim) << "no claim button in view";
+    const int id = unclaimed_.at(index);
+    const int before = gameData().watermelons();
+    tap(claim->worldBox().centre());
+    EXPECT_LE(takeSlowestStep(), budget::kFrame) << doing_;
+    EXPECT_EQ(gameData().watermelons(), before + coinOf(id)) << "mail " << id;
+    unclaimed_.erase(unclaimed_.begin() + index);
+    claimed_.insert(id);
+    EXPECT_EQ(gameData().claimedMails(), claimed_);
+    // The next one has taken its place.
+    if (TableCell* row = list->cell(index); row && index < std::ssize(unclaimed_)) {
+      EXPECT_THAT(findAll<Label>(row), testing::Contains(testing::Property(
+                                           &Label::text, format("X%d", coinOf(unclaimed_[index])))));
+    }
+  }
+
+  std::vector<int> unclaimed_;  // in the order listed
+  std::set<int> claimed_;
+};
+
+TEST_F(ServerSoakMailTest, AHundredThousandMailsPayEachOnce) {
+  launch();
+  server_ = std::make_unique<FakeServer>();
+  serveMails();
+  afterEachStep = [this] {
+    if (store().find("MyData").value_or("") != gameData().getSavedData())
+      ADD_FAILURE() << "unsaved, " << doing_;
+  };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(soakSeconds());
+  for (int round = 0; (round < kShortRounds || std::chrono::steady_clock::now() < end) && !HasFailure();
+       ++round) {
+    SCOPED_TRACE(format("round %d", round));
+    ASSERT_NO_FATAL_FAILURE(openMail());
+    for (int claims = draw(1, 3); claims > 0 && !HasFailure(); --claims) {
+      ASSERT_NO_FATAL_FAILURE(claimOne());
+    }
+    if (draw(0, 1)) {
+      const int watermelons = gameData().watermelons();
+      doing_ = "restarting";
+      restart(draw(0, 7200));
+      server_->pointProgramHere();
+      EXPECT_EQ(gameData().watermelons(), watermelons);
+      EXPECT_EQ(gameData().claimedMails(), claimed_);
+    }
+  }
+  if (!budget::kSanitized) {
+    EXPECT_LT(budget::peakMemoryKib(), budget::kMostMemoryKib);
   }
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
 }

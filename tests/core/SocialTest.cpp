@@ -324,6 +324,8 @@ TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
   server.addMail(3, 50, "Claimed", "");
   server.addMail(5, 0, "News", "");
   server.addMail(-1, 50, "Could be claimed for ever", "");
+  server.addMail(9, 1, "Replaced", "");
+  server.addMail(9, 40, "Sent again", "");
   gameData().claimedMails() = {3, 5};
   social().fetchMails();
   server.settle();
@@ -335,10 +337,13 @@ TEST_F(SocialTest, MailsComeByIdWithoutThoseClaimed) {
     server.settle();
   }
 
-  const std::vector<tagMail> mails = social().getMails();
-  ASSERT_THAT(mails, ElementsAre(Field(&tagMail::id, 5), Field(&tagMail::id, 7)));
+  const MailList list = social().getMails();
+  std::vector<tagMail> mails;
+  for (int index = 0; index < list.size(); ++index) mails.push_back(list[index]);
+  ASSERT_THAT(mails, ElementsAre(Field(&tagMail::id, 5), Field(&tagMail::id, 7), Field(&tagMail::id, 9)));
   EXPECT_EQ(std::tie(mails[1].coin, mails[1].title.en, mails[1].content.cn),
             std::tuple(20, "Gift", "中Enjoy"));
+  EXPECT_EQ(std::tie(mails[2].coin, mails[2].title.en), std::tuple(40, "Sent again"));
 }
 
 TEST_F(SocialTest, RankingsAndTheNextRival) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/TableView.h"
@@ -93,6 +96,27 @@ TEST_F(ScrollViewTest, ATableGlidesOnlyAfterAFlickAndReusesItsCells) {
   EXPECT_EQ(top->childCount(), 1);
   EXPECT_TRUE(top->child(top->index()));
   EXPECT_LE(table->cells().size(), 6);
+}
+
+TEST_F(ScrollViewTest, ATableHoldsExactlyTheCellsInView) {
+  auto* table = scene().addChild(make<TableView>(*this, Size(400, 500)));
+  table->reloadData();
+  const struct {
+    float scrolled;  // from the top
+    int first;
+    int last;
+  } cases[] = {{0, 0, 4}, {50, 0, 5}, {100, 1, 5}, {1999.5f, 19, 24}, {3500, 35, 39}};
+  for (const auto& [scrolled, first, last] : cases) {
+    table->scrollTo({0, 500 - 4000 + scrolled});
+    std::vector<int> loaded;
+    for (const TableCell* cell : table->cells()) {
+      if (cell->index() >= 0) loaded.push_back(cell->index());
+    }
+    std::ranges::sort(loaded);
+    std::vector<int> inView(last - first + 1);
+    std::iota(inView.begin(), inView.end(), first);
+    EXPECT_EQ(loaded, inView) << scrolled;
+  }
 }
 
 TEST_F(ScrollViewTest, ATableSpringsBackUnlessItIsSentElsewhere) {

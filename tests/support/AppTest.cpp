@@ -68,6 +68,7 @@ Scene& AppTest::scene() {
 void AppTest::steps(int count) {
   for (int i = 0; i < count; ++i) {
     lastStep_ = std::chrono::microseconds(harness().step());
+    slowestStep_ = std::max(slowestStep_, harness().step());
     if (afterEachStep) afterEachStep();
   }
 }

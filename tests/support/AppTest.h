@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/scene/Stage.h"
 #include "host/scripted/ScriptedDevice.h"
@@ -54,6 +55,9 @@ class AppTest : public testing::Test {
 
   void steps(int count);
   void seconds(float time);
+  // The longest of the steps taken here since the last call, in microseconds: the step alone, without the
+  // waits for the network.
+  std::int64_t takeSlowestStep() { return std::exchange(slowestStep_, 0); }
   // Steps until the condition holds. False if it still does not after `limit` seconds of play.
   [[nodiscard]] bool waitUntil(const Condition& condition, float limit = 10);
   // The same, with a player who gets a turn before each step.
@@ -128,6 +132,7 @@ class AppTest : public testing::Test {
 
   std::unique_ptr<Harness> harness_;
   std::chrono::microseconds lastStep_{};
+  std::int64_t slowestStep_ = 0;
   std::vector<std::string> sounds_;
   std::vector<std::string> hostCalls_;
 };

@@ -1,25 +1,38 @@
-// Measures the launch, and every game under random play, against a bare window in the same run. It needs
-// no display: frames are drawn offscreen and sounds are decoded and mixed into nothing.
+// Measures the launch, and every game under random play, against a bare window in the same run; then, in a
+// process of its own, the program against servers on loopback that answer hugely. It needs no display:
+// frames are drawn offscreen and sounds are decoded and mixed into nothing.
 //
 // It exits with 1 if a figure is over its budget.
+#include <httplib.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
+#include "core/social/FBManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/layout/Layout.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Snapshot.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
+#include "shell/gifts/LayerMail.h"
+#include "shell/home/HomeTags.h"
 #include "shell/selection/SelectGameLayer.h"
+#include "shell/social/RankingPanel.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
+#include "tools/drive/SceneSearch.h"
 
 namespace mv {
 namespace {
@@ -35,6 +48,16 @@ constexpr int kStepsPerGame = 60 * kStepsPerSecond;
 constexpr int kStepsBetweenFrames = 120;
 constexpr int kLaunches = 21;
 constexpr char kFirstFrameFlag[] = "--first-frame";
+
+// With large answers from the servers. In ms, but for the memory.
+constexpr char kLargeAnswersFlag[] = "--large-answers";
+constexpr int kLargeLists = 100'000;
+constexpr double kOpeningBudget = 50;      // no step over it while a window opens
+constexpr double kArrivingStepBudget = 3;  // at the 99th percentile, while the friends' records come in
+constexpr double kLongestStepBudget = 50;
+constexpr int kLeastRecordsAsked = 50;  // in the time below
+constexpr float kArrivingSeconds = 15;
+constexpr double kLargeMemoryBudget = 300;  // MiB
 
 template <class Work>
 double millisOf(Work work) {
@@ -57,7 +80,7 @@ long peakKib() {
 // The real program with a window and a mixer.
 class Rig {
  public:
-  Rig() : window_(openDevices()), harness_({}) {}
+  explicit Rig(LaunchOptions options = {}) : window_(openDevices()), harness_(std::move(options)) {}
 
   Harness& harness() { return harness_; }
   void drawFrame() {
@@ -82,18 +105,23 @@ struct Launch {
   double peakMib;
 };
 
+// Another program in this program's folder.
+FILE* startBeside(const std::string& program, const std::string& argument) {
+  const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+  setenv("MV_PROGRAM", path.c_str(), 1);  // so that no folder name can change the command
+  return popen(("exec \"$MV_PROGRAM\" " + argument).c_str(), "r");
+}
+
 // Starts a program and waits until it prints its peak memory.
 class Launcher {
  public:
-  Launcher(const std::string& program, const char* argument = "")
-      : program_(std::filesystem::read_symlink("/proc/self/exe").parent_path() / program),
-        command_(std::string("exec \"$MV_PROGRAM\" ") + argument) {}
+  Launcher(std::string program, std::string argument = {})
+      : program_(std::move(program)), argument_(std::move(argument)) {}
 
   void launch() {
-    setenv("MV_PROGRAM", program_.c_str(), 1);  // so that no folder name can change the command
     FILE* output = nullptr;
     times_.push_back(millisOf([&] {
-      output = popen(command_.c_str(), "r");
+      output = startBeside(program_, argument_);
       if (!output || std::fscanf(output, "%ld", &kib_) != 1) std::exit(2);
     }));
     pclose(output);
@@ -104,7 +132,7 @@ class Launcher {
 
  private:
   std::string program_;
-  std::string command_;
+  std::string argument_;
   std::vector<double> times_;
   long kib_ = 0;
 };
@@ -185,6 +213,170 @@ int showFirstFrame() {
   return std::fflush(stdout);
 }
 
+// The social network and the game server in one, on loopback: a mail list and a friends list of 100,000
+// each, and a record for every friend.
+class LargeServer {
+ public:
+  static constexpr char kOwnId[] = "1234567";
+
+  LargeServer()
+      : mails_(listOf("msg", [](int number) { return format(R"({"id":"%d","coin":"1"})", number + 1); })),
+        friends_(listOf("data", [](int number) {
+          return format(R"({"id":"%d","name":"F%d"})", kFirstFriend + number, number);
+        })) {
+    server_.set_keep_alive_max_count(1);
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      serve(request.path, response);
+    });
+    server_.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.body = "ok"; });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
+  }
+  ~LargeServer() { server_.stop(); }
+
+  std::string address() const { return format("http://127.0.0.1:%d", port_); }
+  int recordsAsked() const { return recordsAsked_; }
+
+ private:
+  static constexpr int kFirstFriend = 1'000'000;
+
+  static std::string listOf(const char* member, const std::function<std::string(int)>& entry) {
+    std::string list = format(R"({"%s":[)", member);
+    for (int number = 0; number < kLargeLists; ++number) list += entry(number) + ",";
+    list.back() = ']';
+    return list + "}";
+  }
+
+  void serve(const std::string& path, httplib::Response& response) {
+    response.set_header("Connection", "close");
+    if (path == "/me") {
+      response.body = format(R"({"id":"%s","name":"Ada"})", kOwnId);
+    } else if (path == "/me/friends") {
+      response.body = friends_;
+    } else if (path == "/mv5/mail.html") {
+      response.body = mails_;
+    } else if (path.starts_with("/mv5/userdata/") && path.find(kOwnId) == std::string::npos) {
+      ++recordsAsked_;
+      response.body = format(R"({"msg":"0---Stack*%d*1*0"})", recordsAsked_ % 500);
+    } else {
+      response.status = 404;
+    }
+  }
+
+  std::string mails_;
+  std::string friends_;
+  httplib::Server server_;
+  int port_ = 0;
+  std::jthread thread_;
+  std::atomic<int> recordsAsked_ = 0;
+};
+
+class LargeAnswers {
+ public:
+  LargeAnswers() : rig_(optionsFor(server_)) {}
+
+  int measure() {
+    // The home screen asks for the mails as it opens, and the daily gift covers it.
+    stepWhile([] { return httpClient().pendingCount() > 0; }, 60);
+    stepFor(1.1f);
+    tap(kOnCover);
+    stepFor(0.5f);
+    steps_.clear();
+    tap(homeButton(home_tag::kFirstSlot));
+    stepFor(0.5f);
+    const double mailOpening = slowest();
+    if (!findInScene<LayerMail>()) return failed("the mail window did not open");
+    tap(kOnCover);
+    stepFor(0.5f);
+
+    steps_.clear();
+    social().onFacebookLoginOk("token");
+    stepWhile([] { return social().friends().size() < kLargeLists; }, 60);
+    if (social().friends().size() < kLargeLists) return failed("the friends list did not come");
+    const int asked = server_.recordsAsked();
+    stepFor(kArrivingSeconds);
+    const double arrivingP99 = percentile(steps_, 0.99);
+    const double arrivingMax = slowest();
+    const int records = server_.recordsAsked() - asked;
+
+    // The offer of the reward for logging in covers the screen.
+    tap(kOnCover);
+    stepFor(0.5f);
+    steps_.clear();
+    tap(homeButton(home_tag::kFriends));
+    stepFor(0.5f);
+    const double rankingOpening = slowest();
+    if (!findInScene<FBBuddyLayer>()) return failed("the ranking did not open");
+    const double memory = peakKib() / 1024.0;
+
+    std::printf(
+        "large answers, %d mails and %d friends: the mail window opens in steps of at most %.1f ms; "
+        "while the friends come in, p99 %.2f ms, max %.1f ms, %d records asked in %.0f s; the ranking "
+        "opens in steps of at most %.1f ms; peak memory %.1f MiB",
+        kLargeLists, kLargeLists, mailOpening, arrivingP99, arrivingMax, records, kArrivingSeconds,
+        rankingOpening, memory);
+    const bool within = mailOpening <= kOpeningBudget && arrivingP99 <= kArrivingStepBudget &&
+                        arrivingMax <= kLongestStepBudget && records >= kLeastRecordsAsked &&
+                        rankingOpening <= kOpeningBudget && memory <= kLargeMemoryBudget;
+    std::puts(within ? "" : "  OVER BUDGET");
+    return within ? 0 : 1;
+  }
+
+ private:
+  static constexpr Vec2 kOnCover{5, 5};
+
+  static int failed(const char* why) {
+    std::printf("large answers: %s\n", why);
+    return 2;
+  }
+
+  static LaunchOptions optionsFor(const LargeServer& server) {
+    LaunchOptions options;
+    options.server = server.address();
+    return options;
+  }
+
+  static Vec2 homeButton(int tag) {
+    Layout* home = findInScene<Layout>();
+    const Node* button = home ? home->part(tag) : nullptr;
+    return button ? button->worldBox().centre() : Vec2();
+  }
+
+  void step() {
+    steps_.push_back(static_cast<double>(rig_.harness().step()) / 1000);
+    if (steps_.size() % kStepsBetweenFrames == 0) rig_.drawFrame();
+  }
+  void stepFor(float seconds) {
+    for (int left = static_cast<int>(seconds * kStepsPerSecond); left > 0; --left) step();
+  }
+  void stepWhile(const std::function<bool()>& waiting, float mostSeconds) {
+    for (int left = static_cast<int>(mostSeconds * kStepsPerSecond); left > 0 && waiting(); --left) step();
+  }
+  void tap(Vec2 place) {
+    rig_.harness().touch(TouchPhase::Began, 0, place);
+    step();
+    step();
+    rig_.harness().touch(TouchPhase::Ended, 0, place);
+    step();
+  }
+  double slowest() const { return steps_.empty() ? 0 : *std::ranges::max_element(steps_); }
+
+  LargeServer server_;
+  Rig rig_;
+  std::vector<double> steps_;  // ms
+};
+
+// In a process of its own, so that its memory is its own.
+bool measureLargeAnswers() {
+  FILE* output = startBeside("bench_games", kLargeAnswersFlag);
+  if (!output) std::exit(2);
+  char line[1024];
+  while (std::fgets(line, sizeof line, output)) std::fputs(line, stdout);
+  const int status = pclose(output);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 int measureEverything(std::vector<std::string> keys) {
   Report report;
   const auto [bare, home] = timeLaunches();
@@ -202,7 +394,9 @@ int measureEverything(std::vector<std::string> keys) {
   std::printf("peak memory: %.1f MiB after one round, %.1f after two; the bare window's is %.1f", first,
               second, bare.peakMib);
   report.endLine(first <= bare.peakMib + kMemoryBudget && second <= first + kMemoryNoise);
-  return report.allWithin() ? 0 : 1;
+  std::fflush(stdout);
+  const bool largeWithin = measureLargeAnswers();
+  return report.allWithin() && largeWithin ? 0 : 1;
 }
 
 }  // namespace
@@ -210,6 +404,7 @@ int measureEverything(std::vector<std::string> keys) {
 
 int main(int count, char** words) {
   const std::vector<std::string> keys(words + 1, words + count);
+  if (keys == std::vector<std::string>{mv::kLargeAnswersFlag}) return mv::LargeAnswers().measure();
   return keys == std::vector<std::string>{mv::kFirstFrameFlag} ? mv::showFirstFrame()
                                                                : mv::measureEverything(keys);
 }

@@ -3,9 +3,11 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "tests/support/StageTest.h"
 
@@ -40,6 +42,7 @@ class HttpClientTest : public StageTest {
     server_.set_keep_alive_max_count(1);
     server_.Get("/page", [](const Request&, Response& reply) { reply.body = std::string("a\0b", 3); });
     server_.Get("/big", [](const Request&, Response& reply) { reply.body.assign(2000, 'x'); });
+    server_.Get("/long", [](const Request&, Response& reply) { reply.body.assign(100'000, 'x'); });
     server_.Get("/broken", [](const Request&, Response& reply) { reply.status = 500; });
     server_.Get("/never", [this](const Request&, Response&) { testOver_.wait(); });
     server_.Get("/loop", [](const Request&, Response& reply) { reply.set_redirect("/loop"); });
@@ -76,6 +79,7 @@ class HttpClientTest : public StageTest {
   }
 
   std::string log;
+  const std::thread::id mainThread = std::this_thread::get_id();
 
  private:
   std::promise<void> endOfTest_;
@@ -127,6 +131,41 @@ TEST_F(HttpClientTest, ASlowRequestHoldsUpNoOtherAndAHandlerMayCancelAndSend) {
   });
   settle();
   EXPECT_THAT(statuses, testing::ElementsAre(200, 404));
+}
+
+TEST_F(HttpClientTest, ALongReplyIsReadBesideTheStepsAndWhatReadersMakeRunsInTheOrderOfTheReplies) {
+  std::promise<void> finishFirst;
+  const std::shared_future<void> firstMayFinish = finishFirst.get_future();
+  std::atomic<int> started = 0;
+  std::vector<std::string> made;
+  const auto reader = [&](std::string name) {
+    return [&, name](const HttpReply& reply) -> std::function<void()> {
+      if (started++ == 0) firstMayFinish.wait_for(std::chrono::seconds(10));
+      const bool beside = std::this_thread::get_id() != mainThread;
+      return [&, name, size = reply.body.size(), beside] {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        made.push_back(format("%s %zu %s", name.c_str(), size, beside ? "beside" : "at once"));
+      };
+    };
+  };
+  const auto stepUntilStarted = [&](int count) {
+    for (int step = 0; step < 1000 && started < count; ++step) {
+      httpClient().waitForTraffic();
+      steps(1);
+    }
+  };
+  httpClient().read({url("/long")}, reader("first"));
+  stepUntilStarted(1);
+  httpClient().read({url("/big")}, reader("second"));
+  stepUntilStarted(2);
+  steps(3);
+  EXPECT_THAT(made, testing::IsEmpty());
+  EXPECT_EQ(httpClient().pendingCount(), 2);
+  finishFirst.set_value();
+  settle();
+  httpClient().read({url("/big")}, reader("third"));
+  settle();
+  EXPECT_THAT(made, testing::ElementsAre("first 100000 beside", "second 2000 beside", "third 2000 at once"));
 }
 
 TEST_F(HttpClientTest, RefusesAServerThatVouchesForItself) {

@@ -2,6 +2,8 @@
 
 #include "core/data/GameDataManager.h"
 #include "engine/base/Format.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/gifts/LayerLogin.h"
 #include "shell/gifts/LayerMail.h"
 #include "shell/gifts/LayerVideo.h"
@@ -10,6 +12,7 @@
 #include "shell/home/HomeTags.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/PlayShellTest.h"
+#include "tests/support/StepBudgets.h"
 
 namespace mv {
 namespace {
@@ -20,6 +23,16 @@ using testing::Not;
 constexpr int kDay = 24 * 60 * 60;
 constexpr int kClose = 200;
 constexpr Vec2 kOnCover{5, 5};
+
+// Each mail as short as the server may send one. The last pays more than the others, so that its claim shows.
+std::string mailList(int count, int lastCoin) {
+  std::string body = R"({"msg": [)";
+  for (int id = 1; id <= count; ++id) {
+    body += format(R"({"id":"%d","coin":"%d"},)", id, id == count ? lastCoin : 1);
+  }
+  body.back() = ']';
+  return body + "}";
+}
 
 class GiftsTest : public PlayShellTest {
  protected:
@@ -44,6 +57,20 @@ class GiftsTest : public PlayShellTest {
     ASSERT_TRUE(waitUntil([&] { return findText(TextId::OpenChest); }));
     tapTwice(findText(TextId::OpenChest));
     ASSERT_TRUE(waitUntil([&] { return !find<TreasureChestLayer>(); }));
+  }
+  // Down to the last mail, and a finger's push against the end.
+  void scrollToTheEnd() {
+    auto* list = find<ScrollView>(find<LayerMail>());
+    ASSERT_TRUE(list);
+    list->scrollTo({}, 2);
+    seconds(2);
+    drag(windowCentre(), windowCentre() + Vec2(0, 200), 0.3f);
+    seconds(1);
+  }
+  Node* claimButtonBeside(Node* amount) {
+    Node* card = amount;
+    while (card && !dynamic_cast<Layout*>(card)) card = card->parent();
+    return buttonOf(card, kClose);
   }
   void openMail(FakeServer& server) {
     dismissWindow();
@@ -228,6 +255,40 @@ TEST_F(GiftsTest, EachMailPaysOnceAndOnlyItLeavesTheList) {
   EXPECT_TRUE(findText("News") && !findText("First") && !findText(TextId::Claim));
   restart();
   EXPECT_EQ(balance(), INT_MAX);
+}
+
+TEST_F(GiftsTest, AHundredThousandMailsOpenAtOnceAndTheLastIsReachedAndPaysOnce) {
+  constexpr int kMails = 100'000;
+  constexpr int kLastCoin = 7;
+  launch();
+  FakeServer server;
+  server.answer(FakeServer::kMailPath, 200, mailList(kMails, kLastCoin));
+  dismissWindow();
+  stage().showScene(GameHomeScene::createScene());
+  ASSERT_TRUE(waitUntil([] { return httpClient().pendingCount() == 0; }));
+  seconds(1.1f);
+  EXPECT_LT(takeSlowestStep(), budget::kLongestStep);
+  tapAtHome(home_tag::kFirstSlot);
+  ASSERT_TRUE(find<LayerMail>());
+  EXPECT_LT(takeSlowestStep(), budget::kLongestStep);
+
+  scrollToTheEnd();
+  EXPECT_LT(takeSlowestStep(), budget::kFrame);
+  tap(claimButtonBeside(findText(format("X%d", kLastCoin))));
+  EXPECT_LT(takeSlowestStep(), budget::kFrame);
+  EXPECT_EQ(balance(), kLastCoin);
+  EXPECT_FALSE(findText(format("X%d", kLastCoin)));
+  if (!budget::kSanitized) {
+    EXPECT_LT(budget::peakMemoryKib(), budget::kMostMemoryKib);
+  }
+
+  restart();
+  server.pointProgramHere();
+  EXPECT_EQ(balance(), kLastCoin);
+  openMail(server);
+  scrollToTheEnd();
+  EXPECT_TRUE(findText("X1"));
+  EXPECT_FALSE(findText(format("X%d", kLastCoin)));
 }
 
 }  // namespace

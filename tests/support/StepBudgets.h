@@ -1,0 +1,26 @@
+// What a step and the process may take with large answers from the servers, as the optimised program
+// keeps them. The sanitizers slow every step several times over, and take memory of their own.
+#pragma once
+
+#include <cstdint>
+
+namespace mv::budget {
+
+#if defined(__SANITIZE_THREAD__)
+inline constexpr std::int64_t kSlowdown = 10;
+#elif defined(__SANITIZE_ADDRESS__)
+inline constexpr std::int64_t kSlowdown = 4;
+#else
+inline constexpr std::int64_t kSlowdown = 1;
+#endif
+inline constexpr bool kSanitized = kSlowdown > 1;
+// Microseconds.
+inline constexpr std::int64_t kLongestStep = 50'000 * kSlowdown;
+inline constexpr std::int64_t kFrame = 16'667 * kSlowdown;
+// Only measured without the sanitizers.
+inline constexpr long kMostMemoryKib = 300 << 10;
+
+// The process's peak so far.
+long peakMemoryKib();
+
+}  // namespace mv::budget
