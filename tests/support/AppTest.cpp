@@ -67,8 +67,9 @@ Scene& AppTest::scene() {
 
 void AppTest::steps(int count) {
   for (int i = 0; i < count; ++i) {
-    lastStep_ = std::chrono::microseconds(harness().step());
-    slowestStep_ = std::max(slowestStep_, harness().step());
+    const std::int64_t micros = harness().step();
+    lastStep_ = std::chrono::microseconds(micros);
+    slowestStep_ = std::max(slowestStep_, micros);
     if (afterEachStep) afterEachStep();
   }
 }
