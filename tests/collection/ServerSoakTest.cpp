@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -216,15 +215,9 @@ class ServerSoakTest : public GameTest {
 
 // Portraits of every kind of picture that the decoder reads, each saying that it is tens of thousands of
 // pixels on a side, and one large sensible one.
-class PortraitSoakTest : public ServerSoakTest {
+class ServerSoakPortraitTest : public ServerSoakTest {
  protected:
-  static constexpr double kMostStepMs = 50;
-#ifdef __SANITIZE_ADDRESS__
-  // The sanitizer holds freed memory back for a while, so the peak means nothing under it.
-  static constexpr std::int64_t kMostMoreMemory = std::numeric_limits<std::int64_t>::max();
-#else
-  static constexpr std::int64_t kMostMoreMemory = 48 << 20;  // bytes above the peak with small ones
-#endif
+  static constexpr long kMostMoreMemoryKib = 48 << 10;        // above the peak with small ones
   static constexpr std::size_t kMostTextureBytes = 64 << 20;  // with six friends' portraits shown
 
   static std::vector<std::pair<std::string, std::string>> portraits() {
@@ -245,14 +238,6 @@ class PortraitSoakTest : public ServerSoakTest {
     return named;
   }
 
-  static std::int64_t peakMemory() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) << 10;
-    }
-    return 0;
-  }
-
   void servePortraits(const std::string& bytes, const std::vector<std::string>& users) {
     for (const std::string& user : users) {
       server_->answer(FakeServer::portraitPath(user), 200, bytes);
@@ -264,23 +249,17 @@ class PortraitSoakTest : public ServerSoakTest {
   void showRanking() {
     doing_ = "showing the ranking";
     auto* panel = scene().addChildAt(make<FBBuddyLayer>(social().getFBBuddyData()), windowCentre());
-    double slowest = 0;
-    for (int count = 0; count < 30 && !HasFatalFailure(); ++count) {
-      const auto start = std::chrono::steady_clock::now();
-      step();
-      slowest = std::max(
-          slowest,
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    StepClock clock;
+    for (int count = 0; count < 30 && !HasFatalFailure(); ++count) step(&clock);
     shot(files().writablePath("ranking.png"));
-    EXPECT_LT(slowest, kMostStepMs);
+    EXPECT_LT(clock.longest(), budget::kLongestStep);
     EXPECT_LT(textures().byteCount(), kMostTextureBytes);
     panel->removeFromParent();
     play(1);
   }
 };
 
-TEST_F(PortraitSoakTest, AbsurdPortraitsOfEveryKindCostNoMoreThanSmallOnes) {
+TEST_F(ServerSoakPortraitTest, AbsurdPortraitsOfEveryKindCostNoMoreThanSmallOnes) {
   launch();
   server_ = std::make_unique<FakeServer>();
   server_->setProfile(kMe, "Ada");
@@ -290,7 +269,7 @@ TEST_F(PortraitSoakTest, AbsurdPortraitsOfEveryKindCostNoMoreThanSmallOnes) {
   // The first round has small portraits, and its peak is the bound for the others.
   auto named = portraits();
   named.insert(named.begin(), {"small", *files().readContent("image/universal/universal_Xigua.png")});
-  std::int64_t peakWithSmallOnes = 0;
+  long peakWithSmallOnes = 0;
   for (const auto& [name, bytes] : named) {
     SCOPED_TRACE(name);
     serveFriends(6);
@@ -301,8 +280,11 @@ TEST_F(PortraitSoakTest, AbsurdPortraitsOfEveryKindCostNoMoreThanSmallOnes) {
       step();
     EXPECT_EQ(gameData().getSavedData(), replacement) << doing_;
     ASSERT_NO_FATAL_FAILURE(showRanking());
-    if (peakWithSmallOnes == 0) peakWithSmallOnes = peakMemory();
-    EXPECT_LT(peakMemory() - peakWithSmallOnes, kMostMoreMemory);
+    // The sanitizer holds freed memory back for a while, so the peak means nothing under it.
+    if (peakWithSmallOnes == 0) peakWithSmallOnes = budget::peakMemoryKib();
+    if (!budget::kSanitized) {
+      EXPECT_LT(budget::peakMemoryKib() - peakWithSmallOnes, kMostMoreMemoryKib);
+    }
     ASSERT_NO_FATAL_FAILURE(logOut());
   }
   EXPECT_THAT(takeProblems(), testing::IsEmpty());
@@ -334,7 +316,7 @@ TEST_F(ServerSoakTest, SavedProgressHoldsAgainstEveryKindOfServer) {
 // was paid twice or lost, and no step went over its budget.
 class ServerSoakBesideOthersTest : public ServerSoakTest {
  protected:
-  static constexpr std::chrono::milliseconds kStepBudget{50};
+  static constexpr std::chrono::microseconds kStepBudget{budget::kLongestStep};
 
   ServerSoakBesideOthersTest() {
     options.dataFolder = testing::TempDir() + "soak-profile-" + std::to_string(getpid());
@@ -536,8 +518,8 @@ TEST_F(ServerSoakTest, ManyFriendsAndAHugeNameCostNoStepOverItsBudget) {
   while (recordsAsked() < kRecords && clock.count() < 60 * kStepsPerSecond && !HasFatalFailure())
     step(&clock);
   EXPECT_GE(recordsAsked(), kRecords);
-  EXPECT_LE(clock.percentile(0.99), stepBudget(3'000));
-  EXPECT_LE(clock.longest(), stepBudget(50'000));
+  EXPECT_LE(clock.percentile(0.99), budget::kBusyStepP99);
+  EXPECT_LE(clock.longest(), budget::kLongestStep);
   EXPECT_LE(social().ownName().size(), kLongestName);
 
   doing_ = "restarting once every friend is stored";

@@ -10,6 +10,7 @@
 #include "tests/support/CoreTest.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/ManyFriends.h"
+#include "tests/support/StepBudgets.h"
 
 namespace mv {
 namespace {
@@ -278,8 +279,8 @@ TEST_F(SocialTest, AHundredThousandFriendsCostEachStepLittleWhileTheirRecordsCom
     mostWrites = std::max(mostWrites, store().writes() - before);
   }
   EXPECT_GE(friendRecordsAsked(), kRecordsToSee);
-  EXPECT_LE(clock.percentile(0.99), stepBudget(3'000));
-  EXPECT_LE(clock.longest(), stepBudget(50'000));
+  EXPECT_LE(clock.percentile(0.99), budget::kBusyStepP99);
+  EXPECT_LE(clock.longest(), budget::kLongestStep);
   EXPECT_LE(mostWrites, 200);
 
   FakeServer::stepUntil([] { return store().integer("FB_F_NUM") == kFriends; });
@@ -295,7 +296,7 @@ TEST_F(SocialTest, AHundredThousandFriendsCostEachStepLittleWhileTheirRecordsCom
   EXPECT_FALSE(store().find("FB_F_NUM"));
   while (social().isBusy() && leaving.count() < 5000) leaving.step();
   EXPECT_THAT(store().keysStartingWith("FB_F_"), IsEmpty());
-  EXPECT_LE(leaving.longest(), stepBudget(50'000));
+  EXPECT_LE(leaving.longest(), budget::kLongestStep);
 }
 
 // A name is kept only so long, cut after a whole character, and the same name is cut the same way.

@@ -22,14 +22,6 @@ std::string friendsList(int count, const std::function<std::string(int)>& nameOf
 
 std::string hugeName() { return "Ada" + std::string((1 << 20) - 3, 'w'); }
 
-std::int64_t stepBudget(std::int64_t micros) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  return micros * 5;
-#else
-  return micros;
-#endif
-}
-
 namespace {
 
 std::int64_t threadMicros() {

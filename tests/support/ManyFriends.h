@@ -14,9 +14,6 @@ std::string friendsList(int count, const std::function<std::string(int)>& nameOf
 // The name of 1 MiB that a profile may carry.
 std::string hugeName();
 
-// A budget for a step's time, in microseconds, made larger where the sanitizers slow everything down.
-std::int64_t stepBudget(std::int64_t micros);
-
 // Steps the stage as a scripted run does, timing each step alone, without its wait for the network. The time
 // is what the step costs the main thread, so that other programs on a busy machine do not count.
 class StepClock {

@@ -17,6 +17,8 @@ inline constexpr bool kSanitized = kSlowdown > 1;
 // Microseconds.
 inline constexpr std::int64_t kLongestStep = 50'000 * kSlowdown;
 inline constexpr std::int64_t kFrame = 16'667 * kSlowdown;
+// The 99th percentile of the steps while a large answer is taken in.
+inline constexpr std::int64_t kBusyStepP99 = 3'000 * kSlowdown;
 // Only measured without the sanitizers.
 inline constexpr long kMostMemoryKib = 300 << 10;
 

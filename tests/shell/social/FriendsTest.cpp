@@ -14,6 +14,7 @@
 #include "tests/support/FakeServer.h"
 #include "tests/support/ManyFriends.h"
 #include "tests/support/PlayShellTest.h"
+#include "tests/support/StepBudgets.h"
 
 namespace mv {
 namespace {
@@ -268,7 +269,7 @@ class ManyStoredFriendsTest : public PlayShellTest {
   // Opens quickly; the long names fit the first row and the player's strip, shortened alike; and the last
   // row can be scrolled to.
   void expectAWholeRankingThatOpensQuickly(Node* opener) {
-    EXPECT_LE(microsToOpen(opener), stepBudget(50'000));
+    EXPECT_LE(microsToOpen(opener), budget::kLongestStep);
     auto* table = find<TableViewEx>();
     ASSERT_TRUE(table);
     const std::string shortened = GameDataManager::getShortName(kLongName, kRankingNameBytes);
