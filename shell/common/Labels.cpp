@@ -1,6 +1,7 @@
 #include "shell/common/Labels.h"
 
 #include "core/data/GameDataManager.h"
+#include "core/util/QMLib.h"
 #include "engine/layout/Parts.h"
 #include "engine/ui/BitmapText.h"
 
@@ -13,6 +14,14 @@ Label* placeLabel(Node* parent, int tag, const std::string& text, int size) {
 
 Label* placeLabel(Node* parent, int tag, TextId text, int size) {
   return placeLabel(parent, tag, gameData().getLocaleText(text), size);
+}
+
+void fitName(Label& label, std::string_view name, std::size_t mostBytes) {
+  for (std::size_t bytes = QMLib::getHeadString(name, mostBytes).size();;) {
+    label.setText(GameDataManager::getShortName(name, bytes));
+    if (label.shownFontSize() >= label.fontSize() || bytes == 0) return;
+    bytes = QMLib::getHeadString(name, bytes - 1).size();
+  }
 }
 
 }  // namespace mv

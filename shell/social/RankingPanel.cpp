@@ -78,7 +78,7 @@ void RankingPanel::showOwnPlace() {
   Label* rank = placeLabel(root_, kOwnRank, std::to_string(own - rows_.begin() + 1), 32);
   rank->setColor({17, 100, 69});
   rank->setZ(kOwnRankZ);
-  placeLabel(root_, kOwnName, GameDataManager::getShortName(own->name, kRankingNameBytes), 28);
+  fitName(*placeLabel(root_, kOwnName, "", 28), own->name, kRankingNameBytes);
   placeLabel(root_, kOwnCaption, TextId::RankingScore, 32)->setColor({73, 187, 65});
   placeLabel(root_, kOwnScore, std::to_string(own->score), 60)->setColor({56, 159, 49});
   showPortrait(*root_->part<Sprite>(kOwnPortrait), FBManager::getPortrait(own->userId));

@@ -68,12 +68,13 @@ constexpr RowStyle kStyles[kPodiumPlaces + 1] = {
 
 Layout* loadRow() { return make<Layout>(layoutForScreen("theme/fb/face_item")); }
 
-// A long name takes two lines before it shrinks.
+// A name is shown at its own size, shortened where the room does not hold it.
 Label* placeName(Layout* row, const std::string& name) {
-  Label* label = placeLabel(row, kName, GameDataManager::getShortName(name, kRankingNameBytes), 32);
+  Label* label = placeLabel(row, kName, "", 32);
   label->shrinkToFit(0);
   label->setFixedSize(kNameRoom);
   label->setAlignment(Align::Left, VerticalAlign::Centre);
+  fitName(*label, name, kRankingNameBytes);
   return label;
 }
 

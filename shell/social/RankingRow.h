@@ -6,8 +6,8 @@
 
 namespace mv {
 
-// A longer name is shortened, as the score bar does with its own length, in the rows and the player's strip
-// alike: two lines of a row hold it.
+// The most of a name that a ranking shows, in its rows and the player's strip; each shortens it further
+// where it would not fit at its own size.
 inline constexpr std::size_t kRankingNameBytes = 24;
 
 // Both are centred on their origin. `index` counts from 0.

@@ -242,7 +242,7 @@ class ManyStoredFriendsTest : public PlayShellTest {
   static constexpr int kFriends = 100'000;
   static constexpr int kOwnName = 1101;  // in the strip
   // Far too long for a row.
-  const std::string kLongName = "Ada" + std::string(4093, 'w');
+  const std::string kLongName = "Ada" + std::string(4093, 'W');
 
   ManyStoredFriendsTest() {
     options.store = {{"FB_ME", "1000001|" + kLongName}, {"FB_F_NUM", std::to_string(kFriends)}};
@@ -272,19 +272,29 @@ class ManyStoredFriendsTest : public PlayShellTest {
     EXPECT_LE(microsToOpen(opener), budget::kLongestStep);
     auto* table = find<TableViewEx>();
     ASSERT_TRUE(table);
-    const std::string shortened = GameDataManager::getShortName(kLongName, kRankingNameBytes);
-    EXPECT_THAT(textsOf(table->cell(0)), ElementsAre("1", shortened, "Score", "999"));
-    const Label* name = labelOf(table->cell(0), shortened);
+    const auto isShortened = testing::AllOf(testing::StartsWith("AdaWW"), testing::EndsWith("WW.."),
+                                            testing::SizeIs(testing::Le(kRankingNameBytes + 2)));
+    const std::vector<std::string> texts = textsOf(table->cell(0));
+    ASSERT_THAT(texts, ElementsAre("1", isShortened, "Score", "999"));
+    const Label* name = labelOf(table->cell(0), texts[1]);
     ASSERT_TRUE(name);
     const Rect row = table->cell(0)->worldBox();
     const Rect box = name->worldBox();
     EXPECT_TRUE(row.contains({box.left(), box.bottom()}) && row.contains({box.right(), box.top()}))
         << "the name overflows its row";
     EXPECT_LE(name->lineCount(), 2);
+    EXPECT_EQ(name->shownFontSize(), name->fontSize()) << "the name is shortened, not set smaller";
     auto* root = static_cast<Layout*>(table->parent());
-    const Label* own = labelOf(root, shortened);
-    ASSERT_TRUE(own) << "the player's strip shows the name as the rows do";
-    EXPECT_LE(own->width(), root->part<BitmapText>(kOwnName)->room() + 0.5f);
+    const std::vector<Node*> parts = root->children();
+    const auto own = std::ranges::find_if(parts, [&](const Node* child) {
+      const auto* label = dynamic_cast<const Label*>(child);
+      return label && label->text().starts_with("AdaWW");
+    });
+    ASSERT_NE(own, parts.end()) << "the player's strip shows the name";
+    const auto* ownName = static_cast<const Label*>(*own);
+    EXPECT_THAT(ownName->text(), isShortened);
+    EXPECT_LE(ownName->width(), root->part<BitmapText>(kOwnName)->room() + 0.5f);
+    EXPECT_EQ(ownName->shownFontSize(), ownName->fontSize()) << "the name is shortened, not set smaller";
 
     table->scrollTo({0, 0});  // the bottom
     seconds(0.5f);
