@@ -9,7 +9,7 @@ namespace mv::budget {
 #if defined(__SANITIZE_THREAD__)
 inline constexpr std::int64_t kSlowdown = 10;
 #elif defined(__SANITIZE_ADDRESS__)
-inline constexpr std::int64_t kSlowdown = 4;
+inline constexpr std::int64_t kSlowdown = 8;  // taking in a long list allocates at every turn
 #else
 inline constexpr std::int64_t kSlowdown = 1;
 #endif
