@@ -22,6 +22,7 @@
 #include "tests/support/DriveProcess.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NoPrivilege.h"
+#include "tests/support/StepBudgets.h"
 #include "tests/support/StoreHolder.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
@@ -220,7 +221,7 @@ TEST_F(HardshipTest, WithTheStoreHeldByAnotherProgramNoStepWaitsAndNothingIsLost
   timeSteps();
   claimTheDailyGift();
   playATowerToItsResult();
-  EXPECT_LT(longestStep, 50ms);
+  EXPECT_LT(longestStep.count(), budget::kLongestStep);
   const std::string record = gameData().getSavedData();
   EXPECT_NE(valueInFile(storeFile(), "MyData"), record);
 

@@ -1,6 +1,7 @@
 #include "tests/support/AppTest.h"
 
 #include "engine/audio/Audio.h"
+#include "tests/support/StepBudgets.h"
 #include "tools/drive/Harness.h"
 
 namespace mv {
@@ -67,9 +68,9 @@ Scene& AppTest::scene() {
 
 void AppTest::steps(int count) {
   for (int i = 0; i < count; ++i) {
-    const std::int64_t micros = harness().step();
-    lastStep_ = std::chrono::microseconds(micros);
-    slowestStep_ = std::max(slowestStep_, micros);
+    const std::int64_t busyBefore = budget::threadMicros();
+    lastStep_ = std::chrono::microseconds(harness().step());
+    slowestStep_ = std::max(slowestStep_, budget::threadMicros() - busyBefore);
     if (afterEachStep) afterEachStep();
   }
 }

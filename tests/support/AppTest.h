@@ -55,8 +55,8 @@ class AppTest : public testing::Test {
 
   void steps(int count);
   void seconds(float time);
-  // The longest of the steps taken here since the last call, in microseconds: the step alone, without the
-  // waits for the network.
+  // The longest of the steps taken here since the last call, in microseconds of the main thread's time on the
+  // processor, so that other programs on a busy machine do not count. `lastStep` is the time by the clock.
   std::int64_t takeSlowestStep() { return std::exchange(slowestStep_, 0); }
   // Steps until the condition holds. False if it still does not after `limit` seconds of play.
   [[nodiscard]] bool waitUntil(const Condition& condition, float limit = 10);

@@ -1,11 +1,11 @@
 #include "tests/support/ManyFriends.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "engine/base/Format.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Stage.h"
+#include "tests/support/StepBudgets.h"
 
 namespace mv {
 
@@ -22,21 +22,11 @@ std::string friendsList(int count, const std::function<std::string(int)>& nameOf
 
 std::string hugeName() { return "Ada" + std::string((1 << 20) - 3, 'w'); }
 
-namespace {
-
-std::int64_t threadMicros() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return std::int64_t{now.tv_sec} * 1'000'000 + now.tv_nsec / 1'000;
-}
-
-}  // namespace
-
 void StepClock::step() {
   httpClient().waitForTraffic();
-  const std::int64_t began = threadMicros();
+  const std::int64_t began = budget::threadMicros();
   stage().step();
-  micros_.push_back(threadMicros() - began);
+  micros_.push_back(budget::threadMicros() - began);
 }
 
 std::int64_t StepClock::percentile(double share) const {

@@ -24,5 +24,8 @@ inline constexpr long kMostMemoryKib = 300 << 10;
 
 // The process's peak so far.
 long peakMemoryKib();
+// The time that the calling thread has spent on the processor: what a step costs it, whatever else the
+// machine runs meanwhile.
+std::int64_t threadMicros();
 
 }  // namespace mv::budget
