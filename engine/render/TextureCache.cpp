@@ -43,6 +43,8 @@ Texture* openAsset(const std::string& path) {
   return nullptr;
 }
 
+}  // namespace
+
 // Pictures from outside are decoded on one passing thread, one after the other, so that several at once
 // neither add up in memory nor each keep a heap of their own; and what decoding one took is handed back
 // before the next, since the small picture kept from each would otherwise leave the room that the next
@@ -91,8 +93,9 @@ class OutsideDecoder {
   std::thread thread_;
 };
 
-Texture::Source fromOutside(std::string bytes, Size keep, Size size) {
-  static OutsideDecoder decoder;
+namespace {
+
+Texture::Source fromOutside(OutsideDecoder& decoder, std::string bytes, Size keep, Size size) {
   Bitmap::prepareDecoding();
   std::shared_future<Pixels> pixels = decoder.decode([bytes = std::move(bytes), keep, size]() -> Pixels {
     auto bitmap = Bitmap::decode(bytes, TextureCache::kOutsideLongestSide, keep);
@@ -103,6 +106,10 @@ Texture::Source fromOutside(std::string bytes, Size keep, Size size) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache() : decoder_(std::make_unique<OutsideDecoder>()) {}
+
+TextureCache::~TextureCache() = default;
 
 Texture* TextureCache::load(std::string_view path, Size keep) {
   return path.starts_with('/') ? loadChangeable(path, keep) : loadAsset(path);
@@ -135,7 +142,7 @@ Texture* TextureCache::loadChangeable(std::string_view path, Size keep) {
     logLine("no picture in " + std::string(path));
     return nullptr;
   }
-  Texture* texture = make<Texture>(std::string(path), *size, fromOutside(std::move(*bytes), keep, *size));
+  Texture* texture = make<Texture>(std::string(path), *size, fromOutside(*decoder_, std::move(*bytes), keep, *size));
   return entries_.emplace(path, Entry{texture, hash, keep}).first->second.texture;
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,13 @@
 
 namespace mv {
 
+class OutsideDecoder;
+
 class TextureCache : public Singleton<TextureCache> {
  public:
+  TextureCache();
+  ~TextureCache();
+
   // None if the file is missing or no picture; for an asset that is reported as a problem. A file named
   // by an absolute path, such as a download, comes from outside: it is loaded anew whenever it has
   // changed, refused when its header says it is larger than `kOutsideLongestSide`, kept scaled down to
@@ -41,6 +47,8 @@ class TextureCache : public Singleton<TextureCache> {
   Texture* loadChangeable(std::string_view path, Size keep);
 
   std::map<std::string, Entry, std::less<>> entries_;
+  // Its thread ends with the cache, so that a program that has ended leaves none behind.
+  std::unique_ptr<OutsideDecoder> decoder_;
 };
 
 inline TextureCache& textures() { return *TextureCache::getInstance(); }

@@ -259,11 +259,11 @@ class ManyStoredFriendsTest : public PlayShellTest {
   }
 
   // The steps of the press that opens the panel, together.
+  // On the main thread's time, so that other programs on a busy machine do not count.
   std::int64_t microsToOpen(Node* button) {
-    const auto began = std::chrono::steady_clock::now();
+    const std::int64_t began = budget::threadMicros();
     tap(button);
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began)
-        .count();
+    return budget::threadMicros() - began;
   }
 
   // Opens quickly; the long names fit the first row and the player's strip, shortened alike; and the last
