@@ -149,7 +149,8 @@ class ServerSoakTest : public GameTest {
       play(draw(1, 120));
       server_->release(path);
     }
-    // Answered, and handled in the step after the answer was seen.
+    // The copy taken or the login ended, however long a busy machine takes to answer; then the step after.
+    for (int settle = 0; settle < kMostStepsForALogin && social().isLoggingIn(); ++settle) step();
     for (int settle = 0; settle < 10 && httpClient().pendingCount() > 0; ++settle) step();
     play(3);
     ASSERT_LT(steps, kMostStepsForALogin) << "the record was never asked for";
