@@ -142,7 +142,8 @@ Texture* TextureCache::loadChangeable(std::string_view path, Size keep) {
     logLine("no picture in " + std::string(path));
     return nullptr;
   }
-  Texture* texture = make<Texture>(std::string(path), *size, fromOutside(*decoder_, std::move(*bytes), keep, *size));
+  Texture* texture =
+      make<Texture>(std::string(path), *size, fromOutside(*decoder_, std::move(*bytes), keep, *size));
   return entries_.emplace(path, Entry{texture, hash, keep}).first->second.texture;
 }
 

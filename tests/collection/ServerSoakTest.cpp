@@ -22,6 +22,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TableView.h"
+#include "shell/gifts/CoinShower.h"
 #include "shell/gifts/LayerLogin.h"
 #include "shell/gifts/LayerMail.h"
 #include "shell/home/GameHomeScene.h"
@@ -177,6 +178,12 @@ class ServerSoakTest : public GameTest {
     play(draw(0, 600));
   }
 
+  // A daily gift that the player has claimed is paid once its fruit has fallen, or as its window goes, which
+  // may be at the restart: it is let land first, so that the balance it is compared with includes it.
+  void letAGiftInFlightLand() {
+    if (find<LayerLogin>()) seconds(2 * kCoinShowerSeconds);
+  }
+
   void storm() {
     for (int gust = draw(2, 8); gust > 0 && !HasFatalFailure(); --gust) {
       if (draw(0, 2)) {
@@ -187,6 +194,7 @@ class ServerSoakTest : public GameTest {
         play(draw(0, 20));
       } else {
         doing_ = "restarting";
+        letAGiftInFlightLand();
         const int watermelons = gameData().watermelons();
         const std::string games = gamesToText(gameData().games());
         restart(draw(0, 7200));
@@ -332,6 +340,7 @@ class ServerSoakBesideOthersTest : public ServerSoakTest {
     EXPECT_EQ(valueInFile(options.dataFolder + "/store.db", "MyData"), store().find("MyData")) << doing_;
   }
   void expectARestartToChangeNothing() {
+    letAGiftInFlightLand();
     const int watermelons = gameData().watermelons();
     const std::string games = gamesToText(gameData().games());
     restart();
