@@ -53,6 +53,8 @@ void GameDataManager::saveToServer(bool force) {
   store().setText(kRecordKey, text);
 }
 
+void GameDataManager::keepOnDevice() { store().setText(kRecordKey, getSavedData()); }
+
 void GameDataManager::clearData() {
   chooseTheme(kDefaultThemeKey);
   store().remove(kRecordKey);

@@ -135,6 +135,8 @@ class GameDataManager : public Singleton<GameDataManager> {
 
  private:
   void resetSavedData();
+  // The record on the device alone, for a change that the server need not hear of at once.
+  void keepOnDevice();
   tagGameData& currentGame();
   void loadHeroSheet(int index);
   void onRoleAniTextureLoaded(int index);

@@ -43,6 +43,7 @@ void GameDataManager::resetOnlineGiftsOnNewDay() {
   if (now < player.nextOnlineGiftTime || QMLib::InSameDay(now, player.nextOnlineGiftTime)) return;
   player.nextOnlineGiftTime = saturate<std::uint32_t>(now);
   player.onlineGiftsToday = 0;
+  keepOnDevice();
 }
 
 void GameDataManager::tryPushLocalMessage() const {

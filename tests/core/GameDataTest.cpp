@@ -165,6 +165,9 @@ TEST_F(GameDataTest, OnlineGiftsCountDownAndStartOverOnALaterDay) {
     EXPECT_EQ(gameData().getTodayOnlineGift(), c.before);
     gameData().resetOnlineGiftsOnNewDay();
     EXPECT_EQ(gameData().player().onlineGiftsToday, c.takenAfterReset) << c.nextIn;
+    if (c.takenAfterReset != c.taken) {
+      EXPECT_EQ(store().find("MyData"), gameData().getSavedData()) << "a new day is kept " << c.nextIn;
+    }
   }
 }
 
