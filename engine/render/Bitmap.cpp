@@ -14,9 +14,11 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
-// The decoders of these read or free memory where they should not on some damaged files, and no picture
-// here needs one.
-bool isTrusted(PictureKind kind) { return kind != PictureKind::Xpm && kind != PictureKind::Gif; }
+// The decoders of these read, free or lose memory where they should not on some damaged files, and no
+// picture here needs one.
+bool isTrusted(PictureKind kind) {
+  return kind != PictureKind::Xpm && kind != PictureKind::Gif && kind != PictureKind::Svg;
+}
 
 bool isSensible(const PictureHeader& header, int longestSide) {
   return isTrusted(header.kind) && std::min(header.width, header.height) >= 1 &&

@@ -394,8 +394,6 @@ Found svg(Bytes bytes) {
     return std::nullopt;
   const std::size_t end = bytes.find('>', start);
   if (end == bytes.npos) return std::nullopt;
-  // The decoder loses memory on a drawing that holds another, which no picture of ours needs.
-  if (bytes.find("<svg", end) != bytes.npos) return std::nullopt;
   const auto attributes = attributesOf(bytes.substr(start + 4, end - start - 4));
   if (!attributes) return std::nullopt;
 

@@ -29,20 +29,22 @@ struct Sensible {
 };
 
 constexpr Sensible kSensible[] = {
-    {"small.png", {8, 6}}, {"small.jpg", {8, 6}},  {"small.bmp", {8, 6}},           {"small.ico", {8, 8}},
-    {"small.cur", {8, 6}}, {"small.webp", {8, 6}}, {"small-lossless.webp", {8, 6}}, {"small.tif", {8, 6}},
-    {"small.pcx", {8, 6}}, {"small.ppm", {8, 6}},  {"small.pgm", {8, 6}},           {"small.pbm", {8, 6}},
-    {"small.xcf", {8, 6}}, {"small.xv", {8, 6}},   {"small.lbm", {16, 6}},          {"small.qoi", {8, 6}},
-    {"small.svg", {8, 6}}, {"small.tga", {8, 6}},  {"small-packed.tga", {8, 6}},
+    {"small.png", {8, 6}},           {"small.jpg", {8, 6}}, {"small.bmp", {8, 6}},
+    {"small.ico", {8, 8}},           {"small.cur", {8, 6}}, {"small.webp", {8, 6}},
+    {"small-lossless.webp", {8, 6}}, {"small.tif", {8, 6}}, {"small.pcx", {8, 6}},
+    {"small.ppm", {8, 6}},           {"small.pgm", {8, 6}}, {"small.pbm", {8, 6}},
+    {"small.xcf", {8, 6}},           {"small.xv", {8, 6}},  {"small.lbm", {16, 6}},
+    {"small.qoi", {8, 6}},           {"small.tga", {8, 6}}, {"small-packed.tga", {8, 6}},
 };
 
 // Each says it is 20000 pixels or so on a side, or asks for room for a hundred million colours; and an X
-// pixmap or a GIF of any size, since their decoders read or free memory where they should not on some.
+// pixmap, a GIF or an SVG drawing of any size, since their decoders read, free or lose memory where they
+// should not on some.
 constexpr const char* kAbsurd[] = {
-    "huge.png",           "huge.jpg",  "huge.gif",    "huge.bmp",  "huge.ico",    "huge.cur", "huge.webp",
-    "huge-lossless.webp", "huge.tif",  "huge.pcx",    "huge.ppm",  "huge.pgm",    "huge.pbm", "huge.xpm",
-    "many-colours.xpm",   "huge.xcf",  "huge.xv",     "huge.lbm",  "huge.qoi",    "huge.svg", "huge-box.svg",
-    "huge.tga",           "small.xpm", "damaged.xpm", "small.gif", "damaged.gif",
+    "huge.png",           "huge.jpg",  "huge.gif",    "huge.bmp",  "huge.ico",    "huge.cur",  "huge.webp",
+    "huge-lossless.webp", "huge.tif",  "huge.pcx",    "huge.ppm",  "huge.pgm",    "huge.pbm",  "huge.xpm",
+    "many-colours.xpm",   "huge.xcf",  "huge.xv",     "huge.lbm",  "huge.qoi",    "huge.svg",  "huge-box.svg",
+    "huge.tga",           "small.xpm", "damaged.xpm", "small.gif", "damaged.gif", "small.svg", "nested.svg",
 };
 
 TEST(PictureSizeTest, EveryKindIsDecodedAtTheSizeItsHeaderGives) {
