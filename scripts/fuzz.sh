@@ -1,7 +1,8 @@
 #!/bin/bash
 # Fuzzes the readers of the saved record, the configuration, the servers' replies (the player's own copy
-# among them), the identity and friends that the store keeps, and pictures of every kind that the decoder
-# reads. A single allocation over 64 MiB is a finding: no reader may trust a size it was given.
+# among them), the identity and friends that the store keeps, and pictures of every kind that SDL_image
+# reads, of which only the needed ones may be decoded. A single allocation over 64 MiB is a finding: no
+# reader may trust a size it was given.
 # Usage: scripts/fuzz.sh [seconds for each]. Findings land in build/fuzz; add them to tests/fuzz/seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -14,15 +14,8 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
-// The decoders of these read, free or lose memory where they should not on some damaged files, and no
-// picture here needs one.
-bool isTrusted(PictureKind kind) {
-  return kind != PictureKind::Xpm && kind != PictureKind::Gif && kind != PictureKind::Svg;
-}
-
 bool isSensible(const PictureHeader& header, int longestSide) {
-  return isTrusted(header.kind) && std::min(header.width, header.height) >= 1 &&
-         std::max(header.width, header.height) <= longestSide;
+  return std::min(header.width, header.height) >= 1 && std::max(header.width, header.height) <= longestSide;
 }
 
 // As large as fits in the box, keeping the shape, and never larger than the picture.
@@ -48,31 +41,14 @@ Surface viewOf(const Bitmap& bitmap) {
                                                     SDL_PIXELFORMAT_RGBA32));
 }
 
-// By the decoder of the kind that the header was read as, so that no other one guesses at the bytes. A
-// drawing is drawn at the size that its header gives.
+// By the decoder of the kind that the header was read as, so that no other one guesses at the bytes.
 Surface load(const PictureHeader& header, std::string_view bytes) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = nullptr;
   switch (header.kind) {
     case PictureKind::Png: surface = IMG_LoadPNG_RW(source); break;
     case PictureKind::Jpeg: surface = IMG_LoadJPG_RW(source); break;
-    case PictureKind::Bmp: surface = IMG_LoadBMP_RW(source); break;
-    case PictureKind::Ico: surface = IMG_LoadICO_RW(source); break;
-    case PictureKind::Cur: surface = IMG_LoadCUR_RW(source); break;
     case PictureKind::Webp: surface = IMG_LoadWEBP_RW(source); break;
-    case PictureKind::Tiff: surface = IMG_LoadTIF_RW(source); break;
-    case PictureKind::Pcx: surface = IMG_LoadPCX_RW(source); break;
-    case PictureKind::Pnm: surface = IMG_LoadPNM_RW(source); break;
-    case PictureKind::Gif:
-    case PictureKind::Xpm: break;
-    case PictureKind::Xcf: surface = IMG_LoadXCF_RW(source); break;
-    case PictureKind::Xv: surface = IMG_LoadXV_RW(source); break;
-    case PictureKind::Lbm: surface = IMG_LoadLBM_RW(source); break;
-    case PictureKind::Qoi: surface = IMG_LoadQOI_RW(source); break;
-    case PictureKind::Tga: surface = IMG_LoadTGA_RW(source); break;
-    case PictureKind::Svg:
-      surface = IMG_LoadSizedSVG_RW(source, static_cast<int>(header.width), static_cast<int>(header.height));
-      break;
   }
   SDL_RWclose(source);
   return Surface(surface);
@@ -104,7 +80,7 @@ void Bitmap::prepareDecoding() {
   // SDL works out the processor's features on first use, without a lock. A picture converted on one
   // thread while a sound is first decoded on another can leave the sound decoder broken for good.
   [[maybe_unused]] static const bool prepared =
-      (SDL_HasSSE(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP) != 0);
+      (SDL_HasSSE(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP) != 0);
 }
 
 std::optional<Size> Bitmap::decodedSize(std::string_view bytes, int longestSide, Size box) {

@@ -1,6 +1,9 @@
 // What kind of picture some bytes hold and how large they say it is, read from the header alone, so that
 // a picture is sized up before a decoder sets aside memory for it. Each kind is read the way its decoder
-// reads it; bytes of any other kind, or whose header is cut short, are of no kind.
+// reads it. Only PNG, JPEG and WebP are known: the baked pictures are PNG, a portrait needs nothing else,
+// and of the other decoders at hand those of GIF, X pixmaps, SVG and XCF read, free or lose memory where
+// they should not on some damaged files. Bytes of any other kind, or whose header is cut short, are of no
+// kind.
 #pragma once
 
 #include <cstdint>
@@ -9,25 +12,7 @@
 
 namespace mv {
 
-enum class PictureKind {
-  Png,
-  Jpeg,
-  Gif,
-  Bmp,
-  Ico,
-  Cur,
-  Webp,
-  Tiff,
-  Pcx,
-  Pnm,
-  Xpm,
-  Xcf,
-  Xv,
-  Lbm,
-  Qoi,
-  Svg,
-  Tga
-};
+enum class PictureKind { Png, Jpeg, Webp };
 
 struct PictureHeader {
   PictureKind kind;

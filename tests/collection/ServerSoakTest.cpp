@@ -222,7 +222,7 @@ class ServerSoakTest : public GameTest {
   std::string doing_;
 };
 
-// Portraits of every kind of picture that the decoder reads, each saying that it is tens of thousands of
+// Portraits of every kind of picture that SDL_image reads, each saying that it is tens of thousands of
 // pixels on a side, and one large sensible one.
 class ServerSoakPortraitTest : public ServerSoakTest {
  protected:

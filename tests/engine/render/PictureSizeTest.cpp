@@ -1,4 +1,4 @@
-// Every kind of picture that the decoder reads is sized up from its header before it is decoded.
+// Every picture is sized up from its header before it is decoded, and only the kinds that are needed are.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
@@ -29,23 +31,21 @@ struct Sensible {
 };
 
 constexpr Sensible kSensible[] = {
-    {"small.png", {8, 6}},           {"small.jpg", {8, 6}}, {"small.bmp", {8, 6}},
-    {"small.ico", {8, 8}},           {"small.cur", {8, 6}}, {"small.webp", {8, 6}},
-    {"small-lossless.webp", {8, 6}}, {"small.tif", {8, 6}}, {"small.pcx", {8, 6}},
-    {"small.ppm", {8, 6}},           {"small.pgm", {8, 6}}, {"small.pbm", {8, 6}},
-    {"small.xcf", {8, 6}},           {"small.xv", {8, 6}},  {"small.lbm", {16, 6}},
-    {"small.qoi", {8, 6}},           {"small.tga", {8, 6}}, {"small-packed.tga", {8, 6}},
-};
+    {"small.png", {8, 6}}, {"small.jpg", {8, 6}}, {"small.webp", {8, 6}}, {"small-lossless.webp", {8, 6}}};
 
-// Each says it is 20000 pixels or so on a side, or asks for room for a hundred million colours; and an X
-// pixmap, a GIF or an SVG drawing of any size, since their decoders read, free or lose memory where they
-// should not on some.
-constexpr const char* kAbsurd[] = {
-    "huge.png",           "huge.jpg",  "huge.gif",    "huge.bmp",  "huge.ico",    "huge.cur",  "huge.webp",
-    "huge-lossless.webp", "huge.tif",  "huge.pcx",    "huge.ppm",  "huge.pgm",    "huge.pbm",  "huge.xpm",
-    "many-colours.xpm",   "huge.xcf",  "huge.xv",     "huge.lbm",  "huge.qoi",    "huge.svg",  "huge-box.svg",
-    "huge.tga",           "small.xpm", "damaged.xpm", "small.gif", "damaged.gif", "small.svg", "nested.svg",
-};
+// Each says it is 20000 pixels or so on a side; and every picture of any other kind, however small, since
+// no picture here needs one and several of their decoders read, free or lose memory where they should not.
+std::vector<std::string> absurd() {
+  std::vector<std::string> files{"huge.png", "huge.jpg", "huge.webp", "huge-lossless.webp"};
+  for (const auto& entry : std::filesystem::directory_iterator(MV_SOURCES "/tests/fuzz/seeds/picture")) {
+    const std::string extension = entry.path().extension();
+    if (extension != ".png" && extension != ".jpg" && extension != ".webp") {
+      files.push_back(entry.path().filename());
+    }
+  }
+  EXPECT_GE(files.size(), 40u);  // a seed of every other kind that SDL_image reads, and broken ones
+  return files;
+}
 
 TEST(PictureSizeTest, EveryKindIsDecodedAtTheSizeItsHeaderGives) {
   for (const auto& [file, size] : kSensible) {
@@ -57,7 +57,7 @@ TEST(PictureSizeTest, EveryKindIsDecodedAtTheSizeItsHeaderGives) {
 }
 
 TEST(PictureSizeTest, AnAbsurdSizeIsRefusedBeforeAnythingIsDecoded) {
-  for (const char* file : kAbsurd) {
+  for (const std::string& file : absurd()) {
     const std::string bytes = seed(file);
     ASSERT_FALSE(bytes.empty()) << file;
     const auto start = std::chrono::steady_clock::now();
@@ -70,11 +70,11 @@ TEST(PictureSizeTest, AnAbsurdSizeIsRefusedBeforeAnythingIsDecoded) {
 }
 
 TEST(PictureSizeTest, ALargePictureIsScaledDownToFitItsBoxKeepingItsShape) {
-  const Bitmap wide = Bitmap::decode(seed("small.ppm"), Bitmap::kLongestSide, {4, 4}).value();
+  const Bitmap wide = Bitmap::decode(seed("small.jpg"), Bitmap::kLongestSide, {4, 4}).value();
   EXPECT_EQ(wide.size(), Size(4, 3));
-  EXPECT_EQ(Bitmap::decodedSize(seed("small.ppm"), Bitmap::kLongestSide, {4, 4}), Size(4, 3));
-  EXPECT_EQ(Bitmap::decode(seed("small.ppm"), Bitmap::kLongestSide, {100, 100})->size(), Size(8, 6));
-  EXPECT_FALSE(Bitmap::decode(seed("small.ppm"), 7));
+  EXPECT_EQ(Bitmap::decodedSize(seed("small.jpg"), Bitmap::kLongestSide, {4, 4}), Size(4, 3));
+  EXPECT_EQ(Bitmap::decode(seed("small.jpg"), Bitmap::kLongestSide, {100, 100})->size(), Size(8, 6));
+  EXPECT_FALSE(Bitmap::decode(seed("small.jpg"), 7));
 
   Bitmap halves(4, 2, Pixel::of({kRed}));
   for (int row = 0; row < 2; ++row) halves.at(1, row) = halves.at(3, row) = Pixel::of({kBlue, 0});
@@ -99,7 +99,7 @@ TEST_F(OutsidePictureTest, ADownloadIsKeptAtTheSizeItIsDrawnAtAndRefusedWhenAbsu
   const std::string tooLarge =
       writePicture("too-large.png", Bitmap(TextureCache::kOutsideLongestSide + 1, 1, Pixel::of({kGreen})));
   EXPECT_FALSE(textures().load(tooLarge, {82, 82}));
-  for (const char* file : kAbsurd) {
+  for (const std::string& file : absurd()) {
     writeText("absurd", seed(file));
     EXPECT_FALSE(textures().load(files().writablePath("absurd"), {82, 82})) << file;
   }
