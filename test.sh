@@ -17,7 +17,7 @@ if [ "${1:-}" = --sanitize ]; then
 elif [ "${1:-}" = --threads ]; then
   preset=threads folder=build-threads
   shift
-  export TSAN_OPTIONS=halt_on_error=1
+  export TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/threads.supp"
   set -- -R 'EventHubTest|GameApplicationTest|SocialTest|HttpClientTest' "$@"
 fi
 
