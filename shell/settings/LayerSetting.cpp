@@ -71,6 +71,12 @@ LayerSetting::LayerSetting() {
   addSwitches();
 
   rootNode_->play(kOpening, [this] { ready_ = true; });
+  startUpdates();
+}
+
+// A login may go on after its window is closed, and the player is logged in once the identity comes.
+void LayerSetting::update(float /*dt*/) {
+  if (social().isLoggedIn() != showsLoggedIn_) showLoginState();
 }
 
 Button* LayerSetting::button(int tag, std::function<void()> pressed) {
@@ -113,7 +119,8 @@ void LayerSetting::switchLanguage() {
 }
 
 void LayerSetting::showLoginState() {
-  socialCaption_->setText(gameData().getLocaleText(social().isLoggedIn() ? TextId::LogOut : TextId::LogIn));
+  showsLoggedIn_ = social().isLoggedIn();
+  socialCaption_->setText(gameData().getLocaleText(showsLoggedIn_ ? TextId::LogOut : TextId::LogIn));
 }
 
 void LayerSetting::logInOrOut() {

@@ -17,6 +17,9 @@ class LayerSetting : public QMEvent {
 
   void onQMEvent(const tagQMEvent& event) override;
 
+ protected:
+  void update(float dt) override;
+
  private:
   Button* button(int tag, std::function<void()> pressed);
   Label* addChoice(int tag, TextId caption, std::function<void()> chosen);
@@ -30,6 +33,7 @@ class LayerSetting : public QMEvent {
 
   Layout* rootNode_;
   Label* socialCaption_ = nullptr;
+  bool showsLoggedIn_ = false;
   bool ready_ = false;  // between the opening and the closing animation
 };
 

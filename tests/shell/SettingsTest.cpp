@@ -166,7 +166,8 @@ TEST_F(LogoutTest, TheWaitEndsByItselfAndALateAnswerWipesNothing) {
 }
 
 // Until the server's copy has come the progress here is still the device's own, so there is nothing to
-// upload first: the logout ends the login at once, and nothing of that login lands afterwards.
+// upload first: the logout ends the login at once, and nothing of that login lands afterwards. The login
+// goes on behind the settings, as it does once its window is closed, and the caption follows it.
 TEST_F(SettingsTest, ALogoutWhileTheServersCopyIsOnItsWayEndsTheLogin) {
   FakeServer server;
   const std::string recordPath = FakeServer::recordPath("1234567");
@@ -174,9 +175,12 @@ TEST_F(SettingsTest, ALogoutWhileTheServersCopyIsOnItsWayEndsTheLogin) {
   server.setRecord("1234567", "777*0*0*0*0*0*0*0*0*0*0*0*0---Stack*0*0*0");
   server.hold(recordPath);
   gameData().addWatermelons(70);
+  open();
+  EXPECT_TRUE(caption(TextId::LogIn));
   social().onFacebookLoginOk("token");
   server.stepUntilAsked(recordPath);
-  open();
+  steps(1);
+  EXPECT_TRUE(caption(TextId::LogOut));
   askToLogOut();
   EXPECT_TRUE(waitUntil([] { return !social().isLoggedIn(); }, 1));
   EXPECT_TRUE(caption(TextId::LogIn));
