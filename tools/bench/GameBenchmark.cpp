@@ -4,6 +4,7 @@
 //
 // It exits with 1 if a figure is over its budget.
 #include <httplib.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -29,6 +30,7 @@
 #include "shell/home/HomeTags.h"
 #include "shell/selection/SelectGameLayer.h"
 #include "shell/social/RankingPanel.h"
+#include "tools/bench/Rig.h"
 #include "tools/drive/Harness.h"
 #include "tools/drive/RandomPlayer.h"
 #include "tools/drive/Runs.h"
@@ -42,12 +44,11 @@ constexpr int kDrawCallBudget = 150;
 constexpr double kStartBudget = 50;    // ms, up to the game's first frame
 constexpr double kLaunchBudget = 2;    // times the bare window's
 constexpr double kMemoryBudget = 100;  // MiB above the bare window's
-constexpr double kMemoryNoise = 1;     // MiB; what the allocator's mood is worth
+constexpr double kMemoryNoise = 1;     // MiB, of the memory in use after a round
 
 constexpr int kStepsPerGame = 60 * kStepsPerSecond;
 constexpr int kStepsBetweenFrames = 120;
 constexpr int kLaunches = 21;
-constexpr char kFirstFrameFlag[] = "--first-frame";
 
 // With large answers from the servers. In ms, but for the memory.
 constexpr char kLargeAnswersFlag[] = "--large-answers";
@@ -66,39 +67,16 @@ double millisOf(Work work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// In MiB, of every allocation that is still held, the driver's among them.
+double inUseMib() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values[static_cast<std::size_t>(share * (values.size() - 1))];
 }
-
-long peakKib() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-// The real program with a window and a mixer.
-class Rig {
- public:
-  explicit Rig(LaunchOptions options = {}) : window_(openDevices()), harness_(std::move(options)) {}
-
-  Harness& harness() { return harness_; }
-  void drawFrame() {
-    window_.present();
-    window_.renderer().finish();
-  }
-
- private:
-  static Window& openDevices() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Window* window = Window::openUnseen(LaunchOptions().screen);
-    if (!window || !audio().openDevice()) std::exit(2);
-    return *window;
-  }
-
-  Window& window_;
-  Harness harness_;
-};
 
 struct Launch {
   double millis;
@@ -140,7 +118,7 @@ class Launcher {
 // Taken in turns, so that whatever else the machine does weighs on both alike.
 std::pair<Launch, Launch> timeLaunches() {
   Launcher bare("bare_window");
-  Launcher home("bench_games", kFirstFrameFlag);
+  Launcher home("bench_launch");
   for (int i = 0; i < kLaunches; ++i) {
     bare.launch();
     home.launch();
@@ -204,14 +182,6 @@ class Report {
  private:
   bool allWithin_ = true;
 };
-
-int showFirstFrame() {
-  Rig rig;
-  rig.harness().step();
-  rig.drawFrame();
-  std::printf("%ld\n", peakKib());
-  return std::fflush(stdout);
-}
 
 // The social network and the game server in one, on loopback: a mail list and a friends list of 100,000
 // each, and a record for every friend.
@@ -389,11 +359,18 @@ int measureEverything(std::vector<std::string> keys) {
   std::printf("%-16s %9s %10s %10s %11s\n", "game", "start ms", "median ms", "p99 ms", "draw calls");
   for (const std::string& key : keys) report.game(key, visit(rig, key));
   const double first = peakKib() / 1024.0;
+  const double firstInUse = inUseMib();
   for (const std::string& key : keys) visit(rig, key);
   const double second = peakKib() / 1024.0;
-  std::printf("peak memory: %.1f MiB after one round, %.1f after two; the bare window's is %.1f", first,
-              second, bare.peakMib);
-  report.endLine(first <= bare.peakMib + kMemoryBudget && second <= first + kMemoryNoise);
+  const double secondInUse = inUseMib();
+  // A second round keeps nothing if what is in use at its end is what was in use at the first one's. The
+  // peak itself can still rise by a few MiB: it is set by where a large picture finds room in the heap,
+  // which depends on what every game before left where.
+  std::printf(
+      "peak memory: %.1f MiB after one round, %.1f after two; the bare window's is %.1f; in use "
+      "after each round %.1f and %.1f",
+      first, second, bare.peakMib, firstInUse, secondInUse);
+  report.endLine(second <= bare.peakMib + kMemoryBudget && secondInUse <= firstInUse + kMemoryNoise);
   std::fflush(stdout);
   const bool largeWithin = measureLargeAnswers();
   return report.allWithin() && largeWithin ? 0 : 1;
@@ -405,6 +382,5 @@ int measureEverything(std::vector<std::string> keys) {
 int main(int count, char** words) {
   const std::vector<std::string> keys(words + 1, words + count);
   if (keys == std::vector<std::string>{mv::kLargeAnswersFlag}) return mv::LargeAnswers().measure();
-  return keys == std::vector<std::string>{mv::kFirstFrameFlag} ? mv::showFirstFrame()
-                                                               : mv::measureEverything(keys);
+  return mv::measureEverything(keys);
 }
