@@ -114,8 +114,9 @@ void SimulatedBody::weigh() {
   cpBodySetMoment(handle_, std::max(mass > 0 ? moment : momentOfMassOne, cpFloat{kSmallestScale}));
 }
 
-SimulatedBody::Pose SimulatedBody::poseOfNode() const {
-  const Transform toWorld = body_->node()->toWorld();
+SimulatedBody::Pose SimulatedBody::poseOfNode() const { return poseIn(body_->node()->toWorld()); }
+
+SimulatedBody::Pose SimulatedBody::poseIn(const Transform& toWorld) const {
   return {toWorld.apply(body_->node()->localBox().centre()), toWorld.xAxis.angle()};
 }
 
@@ -123,8 +124,9 @@ void SimulatedBody::followNode() {
   const cpBodyType type = body_->dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC;
   const bool retyped = type != cpBodyGetType(handle_);
   if (retyped) cpBodySetType(handle_, type);
-  const Vec2 scale = scaleOf(body_->node()->toWorld());
-  const Pose pose = poseOfNode();
+  const Transform toWorld = body_->node()->toWorld();
+  const Vec2 scale = scaleOf(toWorld);
+  const Pose pose = poseIn(toWorld);
   if (!isSound(scale.isFinite() && pose.centre.isFinite() && std::isfinite(pose.angle), "place")) return;
   const bool resized = scale.distanceTo(scale_) > kScaleNoise;
   if (resized) rescale(scale);

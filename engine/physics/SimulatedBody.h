@@ -40,6 +40,7 @@ class SimulatedBody {
 
   static void accelerate(cpBody* handle, cpVect gravity, cpFloat damping, cpFloat dt);
   Pose poseOfNode() const;
+  Pose poseIn(const Transform& toWorld) const;  // the node's, given where it is in the world
   void addPart(const Shape& shape, std::size_t side);
   void rescale(Vec2 scale);
   void weigh();
