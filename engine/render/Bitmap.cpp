@@ -143,6 +143,23 @@ Bitmap Bitmap::scaled(Size size) const {
   return result;
 }
 
+Bitmap Bitmap::filling(Size box) const {
+  if (box.width <= 0 || box.height <= 0 || width_ == 0 || height_ == 0) return *this;
+  // How many of the picture's pixels a unit of the box covers, where the box is as large as fits.
+  const double scale =
+      std::min(width_ / static_cast<double>(box.width), height_ / static_cast<double>(box.height));
+  const auto side = [scale](double length, int most) {
+    return std::clamp(static_cast<int>(std::lround(length * scale)), 1, most);
+  };
+  const int width = side(box.width, width_);
+  const int height = side(box.height, height_);
+  Bitmap middle(width, height);
+  const int left = (width_ - width) / 2;
+  const int top = (height_ - height) / 2;
+  for (int row = 0; row < height; ++row) std::copy_n(&at(left, top + row), width, &middle.at(0, row));
+  return width > box.width || height > box.height ? middle.scaled(box) : middle;
+}
+
 void Bitmap::flipVertically() {
   for (int row = 0; row < height_ / 2; ++row) {
     std::swap_ranges(&at(0, row), &at(0, row) + width_, &at(0, height_ - 1 - row));

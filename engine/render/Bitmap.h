@@ -57,6 +57,9 @@ class Bitmap {
   void flipVertically();
   // Each pixel the mean of those it covers, or a copy of the one it falls on where it is larger.
   Bitmap scaled(Size size) const;
+  // The middle of the picture in the shape of `box`, scaled down to fit it where it is larger: what a
+  // frame of that shape shows of a picture that fills it.
+  Bitmap filling(Size box) const;
 
   // For opaque bitmaps, such as snapshots. False if the file could not be written.
   bool savePng(const std::string& file) const;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
@@ -13,6 +14,18 @@ std::optional<Bitmap> snapshotStage(Size pixels) {
   if (!window) return std::nullopt;
   stage().draw(window->renderer().begin({windowSize(), pixels}));
   return window->renderer().capture();
+}
+
+bool paintStage(Size pixels) {
+  Window* window = Window::any();
+  if (!window) return false;
+  const OffscreenTarget target(pixels);
+  if (!target.works()) return false;
+  Renderer& renderer = window->renderer();
+  stage().draw(renderer.begin({windowSize(), pixels}));
+  renderer.paint();
+  renderer.finish();
+  return true;
 }
 
 std::optional<Bitmap> snapshot(const Node& node, Size size) {

@@ -12,6 +12,8 @@ class Node;
 
 // The stage as a window of that many pixels would show it, bars included.
 std::optional<Bitmap> snapshotStage(Size pixels);
+// Draws the same offscreen, as a frame would be, and waits until the driver has drawn it. False without GL.
+bool paintStage(Size pixels);
 // The area from the origin to `size` of the node's parent space, one pixel to a unit. The node need not be
 // in a scene.
 std::optional<Bitmap> snapshot(const Node& node, Size size);

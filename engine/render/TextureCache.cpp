@@ -1,15 +1,13 @@
 #include "engine/render/TextureCache.h"
 
-#include <condition_variable>
-#include <deque>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
-#include <future>
-#include <mutex>
-#include <thread>
 
 #include "engine/base/Files.h"
-#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/scene/Stage.h"
 
 namespace mv {
@@ -45,74 +43,15 @@ Texture* openAsset(const std::string& path) {
 
 }  // namespace
 
-// Pictures from outside are decoded on one passing thread, one after the other, so that several at once
-// neither add up in memory nor each keep a heap of their own; and what decoding one took is handed back
-// before the next, since the small picture kept from each would otherwise leave the room that the next
-// one needs in pieces.
-class OutsideDecoder {
- public:
-  ~OutsideDecoder() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_one();
-    if (thread_.joinable()) thread_.join();
-  }
-
-  std::shared_future<Pixels> decode(std::function<Pixels()> work) {
-    std::packaged_task<Pixels()> task(std::move(work));
-    std::shared_future<Pixels> pixels = task.get_future().share();
-    {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    }
-    wake_.notify_one();
-    return pixels;
-  }
-
- private:
-  void run() {
-    for (std::unique_lock lock(mutex_);;) {
-      wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
-      if (tasks_.empty()) return;
-      std::packaged_task<Pixels()> task = std::move(tasks_.front());
-      tasks_.pop_front();
-      lock.unlock();
-      task();
-      giveBackFreedMemory();
-      lock.lock();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::packaged_task<Pixels()>> tasks_;
-  bool stopping_ = false;
-  std::thread thread_;
-};
-
-namespace {
-
-Texture::Source fromOutside(OutsideDecoder& decoder, std::string bytes, Size keep, Size size) {
-  Bitmap::prepareDecoding();
-  std::shared_future<Pixels> pixels = decoder.decode([bytes = std::move(bytes), keep, size]() -> Pixels {
-    auto bitmap = Bitmap::decode(bytes, TextureCache::kOutsideLongestSide, keep);
-    if (bitmap && bitmap->size() == size) return std::make_shared<Bitmap>(std::move(*bitmap));
-    return std::make_shared<Bitmap>(static_cast<int>(size.width), static_cast<int>(size.height));
-  });
-  return [pixels] { return pixels.get(); };
-}
-
-}  // namespace
-
 TextureCache::TextureCache() : decoder_(std::make_unique<OutsideDecoder>()) {}
 
 TextureCache::~TextureCache() = default;
 
-Texture* TextureCache::load(std::string_view path, Size keep) {
-  return path.starts_with('/') ? loadChangeable(path, keep) : loadAsset(path);
+Texture* TextureCache::load(std::string_view path) {
+  if (const auto known = entries_.find(path); known != entries_.end()) return known->second;
+  Texture* texture = openAsset(std::string(path));
+  if (texture) entries_.emplace(path, texture);
+  return texture;
 }
 
 void TextureCache::loadInBackground(std::string_view path, std::function<void(Texture*)> done) {
@@ -122,40 +61,66 @@ void TextureCache::loadInBackground(std::string_view path, std::function<void(Te
   stage().nextStep([texture, done = std::move(done)] { done(texture); });
 }
 
-Texture* TextureCache::loadAsset(std::string_view path) {
-  if (const auto known = entries_.find(path); known != entries_.end()) return known->second.texture;
-  Texture* texture = openAsset(std::string(path));
-  if (texture) entries_.emplace(path, Entry{texture});
-  return texture;
+OutsidePicture* TextureCache::loadOutside(std::string_view path, Size keep) {
+  const std::string location(path);
+  const FileStamp stamp = stampOf(location);
+  if (const auto known = outside_.find(path);
+      known != outside_.end() && known->second.stamp == stamp && known->second.keep == keep) {
+    known->second.asked = ++askings_;
+    return known->second.picture;
+  }
+  trimOutside();
+  auto* picture = make<OutsidePicture>(location, stamp.node < 0 ? nullptr : decoder_->read(location, keep));
+  outside_.insert_or_assign(location, Outside{picture, stamp, keep, ++askings_});
+  return picture;
 }
 
-Texture* TextureCache::loadChangeable(std::string_view path, Size keep) {
-  auto bytes = files().read(path);
-  const std::size_t hash = std::hash<std::optional<std::string>>()(bytes);
-  const auto known = entries_.find(path);
-  if (known != entries_.end() && known->second.contentHash == hash && known->second.keep == keep)
-    return known->second.texture;
+void TextureCache::waitForOutsidePictures() { decoder_->waitUntilIdle(); }
 
-  remove(path);
-  const auto size = bytes ? Bitmap::decodedSize(*bytes, kOutsideLongestSide, keep) : std::nullopt;
-  if (!size) {
-    logLine("no picture in " + std::string(path));
-    return nullptr;
+TextureCache::FileStamp TextureCache::stampOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {};
+  return {static_cast<long long>(status.st_dev), static_cast<long long>(status.st_ino),
+          static_cast<long long>(status.st_size),
+          status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+// What nothing shows is dropped, unread or read, but for the pictures asked for last, within the bounds.
+void TextureCache::trimOutside() {
+  std::vector<decltype(outside_)::iterator> unused;
+  for (auto entry = outside_.begin(); entry != outside_.end(); ++entry) {
+    if (!entry->second.picture->inUse()) unused.push_back(entry);
   }
-  Texture* texture =
-      make<Texture>(std::string(path), *size, fromOutside(*decoder_, std::move(*bytes), keep, *size));
-  return entries_.emplace(path, Entry{texture, hash, keep}).first->second.texture;
+  std::ranges::sort(unused, std::ranges::greater(), [](const auto& entry) { return entry->second.asked; });
+  std::size_t bytes = 0;
+  std::size_t count = 0;
+  for (const auto& entry : unused) {
+    OutsidePicture& picture = *entry->second.picture;
+    const Texture* texture = picture.ready() ? picture.texture() : nullptr;
+    bytes += texture ? texture->byteCount() : 0;
+    if (picture.ready() && bytes <= kKeptOutsideBytes && ++count <= kKeptOutsideCount) continue;
+    picture.drop();
+    outside_.erase(entry);
+  }
 }
 
 void TextureCache::remove(std::string_view path) { entries_.erase(std::string(path)); }
 
 void TextureCache::purgeUnused() {
-  std::erase_if(entries_, [](const auto& entry) { return entry.second.texture->holders() == 1; });
+  std::erase_if(entries_, [](const auto& entry) { return entry.second->holders() == 1; });
+  std::erase_if(outside_, [](const auto& entry) {
+    const bool unused = !entry.second.picture->inUse();
+    if (unused) entry.second.picture->drop();
+    return unused;
+  });
 }
 
 std::size_t TextureCache::byteCount() const {
   std::size_t total = 0;
-  for (const auto& [path, entry] : entries_) total += entry.texture->byteCount();
+  for (const auto& [path, texture] : entries_) total += texture->byteCount();
+  for (const auto& [path, entry] : outside_) {
+    if (const Texture* texture = entry.picture->texture()) total += texture->byteCount();
+  }
   return total;
 }
 

@@ -32,7 +32,7 @@ namespace {
 using namespace home_tag;
 
 constexpr char kChineseTitle[] = "image/universal/zhujiemian_17_cn.png";
-constexpr char kDefaultPortrait[] = "zhujiemian/zhujiemian_12_touxiang.png";
+constexpr char kLoggedOutPortrait[] = "zhujiemian/zhujiemian_12_touxiang.png";
 
 constexpr float kSwipeDistance = 10;  // px to the left
 constexpr int kCaptionSize = 72;
@@ -142,10 +142,9 @@ void GameHomeScene::showBalance() { balance_->setText(std::to_string(gameData().
 
 void GameHomeScene::showPortrait() {
   auto* portrait = layout_->part<Sprite>(kFriends, kPortrait);
-  portrait->setTexture(loadPortrait(
-      social().isLoggedIn() ? FBManager::getPortrait(social().ownId()) : kDefaultPortrait, portraitWidth_));
-  if (portrait->width() <= 0) portrait->setPicture(kDefaultPortrait);  // the download was no picture
-  if (portrait->width() > 0) portrait->setScale(portraitWidth_ / portrait->width());
+  mv::showPortrait(*portrait,
+                   social().isLoggedIn() ? FBManager::getPortrait(social().ownId()) : kLoggedOutPortrait,
+                   portraitWidth_);
 }
 
 void GameHomeScene::openThemes() {

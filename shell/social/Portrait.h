@@ -1,4 +1,4 @@
-// A player's picture, as the rankings and the score bar show it.
+// A player's picture, as the rankings, the score bar and the home screen show it.
 #pragma once
 
 #include <string>
@@ -7,11 +7,11 @@
 
 namespace mv {
 
-// Always the same width. A file that is missing or no picture gives the default face.
-void showPortrait(Sprite& sprite, const std::string& path);
+inline constexpr float kPortraitWidth = 82;
 
-// The picture at `path` for drawing `width` points wide: one from outside is kept at no more pixels than
-// that takes on this screen. None if it is missing or no picture.
-Texture* loadPortrait(const std::string& path, float width);
+// The picture at `path` on the sprite, `side` points square. A picture from outside is read on another
+// thread: until it is ready, and for good where it is missing or cannot be shown, the sprite shows the
+// default face. One that is not square shows as much of its middle as fills the square.
+void showPortrait(Sprite& sprite, const std::string& path, float side = kPortraitWidth);
 
 }  // namespace mv

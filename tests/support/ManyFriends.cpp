@@ -4,6 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "tests/support/StepBudgets.h"
 
@@ -24,6 +25,7 @@ std::string hugeName() { return "Ada" + std::string((1 << 20) - 3, 'w'); }
 
 void StepClock::step() {
   httpClient().waitForTraffic();
+  textures().waitForOutsidePictures();
   const std::int64_t began = budget::threadMicros();
   stage().step();
   micros_.push_back(budget::threadMicros() - began);

@@ -14,7 +14,8 @@ std::string friendsList(int count, const std::function<std::string(int)>& nameOf
 // The name of 1 MiB that a profile may carry.
 std::string hugeName();
 
-// Steps the stage as a scripted run does, timing each step alone, without its wait for the network. The time
+// Steps the stage as a scripted run does, timing each step alone, without its waits for the network and for
+// pictures from outside. The time
 // is what the step costs the main thread, so that other programs on a busy machine do not count.
 class StepClock {
  public:

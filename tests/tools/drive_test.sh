@@ -20,6 +20,7 @@ nonsense
 frames many
 log
 get THEME
+draw
 shot SHOT
 stats'
 
@@ -35,6 +36,9 @@ play() {
   grep -q '^{"ok":false,"error":"unknown command: nonsense"}$' "$scratch/answers" || fail "nonsense was taken"
   grep -q '^{"ok":true,"value":"night"}$' "$scratch/answers" || fail "--set was not written before start-up"
   grep -q '"problems":\[\]' "$scratch/answers" || fail "content is missing"
+  # Both frames are timed, the one drawn for the shot too.
+  grep -Eq '"drawMicros":\{"median":[1-9][0-9]*,"p99":[1-9][0-9]*,"max":[1-9][0-9]*\}' "$scratch/answers" ||
+    fail "the frames drawn are not timed"
   [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "the shot is no PNG"
 }
 play "$scratch/first.png"

@@ -11,8 +11,19 @@
 namespace mv {
 namespace {
 
-int percentile(const std::vector<int>& sorted, std::size_t percent) {
+template <class Number>
+std::int64_t percentile(const std::vector<Number>& sorted, std::size_t percent) {
   return sorted.empty() ? 0 : sorted[(sorted.size() - 1) * percent / 100];
+}
+
+template <class Number>
+void tellTimes(Answer& answer, const char* name, std::vector<Number> micros) {
+  std::ranges::sort(micros);
+  answer.beginObject(name);
+  answer.integer("median", percentile(micros, 50));
+  answer.integer("p99", percentile(micros, 99));
+  answer.integer("max", percentile(micros, 100));
+  answer.endObject();
 }
 
 }  // namespace
@@ -90,6 +101,11 @@ Driver::Deed Driver::readQuestion(const std::string& command, Words& words) {
   if (command == "stats") return [this](Answer& answer) { tellStats(answer); };
   if (command == "get")
     return [key = words.word()](Answer& answer) { answer.text("value", store().find(key)); };
+  if (command == "draw") {
+    return [this](Answer& answer) {
+      if (!harness_.draw()) answer.fail("cannot draw");
+    };
+  }
   if (command == "shot") {
     return [this, file = words.rest()](Answer& answer) {
       if (!harness_.saveShot(file)) answer.fail("cannot draw or write the picture " + file);
@@ -138,13 +154,8 @@ void Driver::tellStats(Answer& answer) {
   answer.integer("nodes", Node::aliveCount());
   answer.integer("textureBytes", static_cast<std::int64_t>(textures().byteCount()));
   answer.integer("storeWrites", store().writes() - std::exchange(storeWrites_, store().writes()));
-  std::ranges::sort(stepMicros_);
-  answer.beginObject("stepMicros");
-  answer.integer("median", percentile(stepMicros_, 50));
-  answer.integer("p99", percentile(stepMicros_, 99));
-  answer.integer("max", percentile(stepMicros_, 100));
-  answer.endObject();
-  stepMicros_.clear();
+  tellTimes(answer, "stepMicros", std::exchange(stepMicros_, {}));
+  tellTimes(answer, "drawMicros", harness_.takeDrawMicros());
 }
 
 }  // namespace mv

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Snapshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/store/Store.h"
 #include "host/Lifecycle.h"
@@ -71,8 +72,10 @@ void Harness::restart(std::int64_t secondsLater) {
 
 std::int64_t Harness::step() {
   using namespace std::chrono;
-  // Scripted time flies; a server needs the real kind.
+  // Scripted time flies; a server needs the real kind. Pictures from outside come in the step after they
+  // were asked for, however long the machine takes to read them.
   httpClient().waitForTraffic();
+  textures().waitForOutsidePictures();
   const auto began = steady_clock::now();
   stage().step();
   return duration_cast<microseconds>(steady_clock::now() - began).count();
@@ -90,10 +93,20 @@ void Harness::enterBackground() { application_->enterBackground(); }
 
 void Harness::enterForeground() { application_->enterForeground(); }
 
+std::optional<std::int64_t> Harness::draw() {
+  using namespace std::chrono;
+  const auto began = steady_clock::now();
+  if (!paintStage(options_.screen)) return std::nullopt;
+  return drawMicros_.emplace_back(duration_cast<microseconds>(steady_clock::now() - began).count());
+}
+
 bool Harness::saveShot(const std::string& file) {
+  if (!draw()) return false;
   const auto image = snapshotStage(options_.screen);
   return image && image->savePng(file);
 }
+
+std::vector<std::int64_t> Harness::takeDrawMicros() { return std::exchange(drawMicros_, {}); }
 
 void Harness::clearStage() { stage().clear(); }
 

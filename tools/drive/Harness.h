@@ -2,7 +2,9 @@
 // graphics context until something is drawn. There is one at a time in a process.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,14 @@ class Harness {
   void enterForeground();
   ScriptedDevice& device() { return *device_; }
 
-  // Draws the scene at the screen's size. False without GL, or if the file cannot be written.
+  // Draws a frame of the scene at the screen's size, as the window would, and waits until it is drawn. The
+  // microseconds it took; none without GL.
+  std::optional<std::int64_t> draw();
+  // Draws the scene at the screen's size into a PNG file. False without GL, or if the file cannot be
+  // written. Its drawing is timed as `draw`.
   bool saveShot(const std::string& file);
+  // The times of the frames drawn since the last call.
+  std::vector<std::int64_t> takeDrawMicros();
   // Missing or bad content since the last call, also from before a restart.
   std::vector<std::string> takeProblems();
   // Cleans up every scene ahead of the end, so that what goes wrong there can still be asked for.
@@ -52,6 +60,7 @@ class Harness {
   std::unique_ptr<ScriptedDevice> device_;
   std::unique_ptr<Application> application_;
   std::vector<std::string> problems_;
+  std::vector<std::int64_t> drawMicros_;
 };
 
 }  // namespace mv

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/TextureCache.h"
 #include "tests/support/PixelTest.h"
 
 namespace mv {
@@ -82,26 +80,6 @@ TEST(PictureSizeTest, ALargePictureIsScaledDownToFitItsBoxKeepingItsShape) {
   for (const Pixel pixel : {half.at(0, 0), half.at(1, 0)}) {
     EXPECT_EQ(pixel.a, 128);
     EXPECT_EQ(pixel.color(), kRed);  // the clear half adds no colour
-  }
-}
-
-using OutsidePictureTest = PixelTest;
-
-TEST_F(OutsidePictureTest, ADownloadIsKeptAtTheSizeItIsDrawnAtAndRefusedWhenAbsurd) {
-  const std::string large = writePicture("large.png", Bitmap(600, 300, Pixel::of({kGreen})));
-  Texture* texture = textures().load(large, {82, 82});
-  ASSERT_TRUE(texture);
-  EXPECT_EQ(texture->size(), Size(82, 41));
-  EXPECT_EQ(textures().byteCount(), 82u * 41 * sizeof(Pixel));
-  EXPECT_THAT(texture->firstPixel(), IsAbout(kGreen));
-  EXPECT_EQ(textures().load(large, {82, 82}), texture);
-
-  const std::string tooLarge =
-      writePicture("too-large.png", Bitmap(TextureCache::kOutsideLongestSide + 1, 1, Pixel::of({kGreen})));
-  EXPECT_FALSE(textures().load(tooLarge, {82, 82}));
-  for (const std::string& file : absurd()) {
-    writeText("absurd", seed(file));
-    EXPECT_FALSE(textures().load(files().writablePath("absurd"), {82, 82})) << file;
   }
 }
 

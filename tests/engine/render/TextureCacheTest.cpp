@@ -26,17 +26,6 @@ TEST_F(TextureCacheTest, AMissingOrDamagedAssetIsAProblemAndShowsNothing) {
   EXPECT_THAT(takeProblems(), testing::SizeIs(3));
 }
 
-TEST_F(TextureCacheTest, ADownloadIsDecodedByContentAndAgainWhenItChanges) {
-  const std::string path = writePicture("portrait.png", Bitmap(8, 8, Pixel::of({kRed})));
-  const Texture* first = textures().load(path);
-  EXPECT_EQ(textures().load(path), first);
-
-  ASSERT_TRUE(Bitmap(16, 8, Pixel::of({kBlue})).saveJpeg(path));
-  EXPECT_THAT(firstPixelOf(path), IsAbout(kBlue));
-  writeText("portrait.png", "<html>");
-  EXPECT_EQ(textures().load(path), nullptr);
-}
-
 TEST_F(TextureCacheTest, PurgeKeepsWhatIsShown) {
   scene().addChild(make<Sprite>(kDot));
   textures().load(kRing);
