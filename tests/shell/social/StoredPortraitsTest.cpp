@@ -21,8 +21,9 @@ constexpr char kDefaultFace[] = "face_touxiang";
 constexpr float kSide = 82;
 constexpr int kRowPortrait = 106;
 constexpr int kOwnPortrait = 1003;
-// A step that opens or scrolls a ranking, however large its portraits.
-constexpr std::int64_t kRankingStep = 25'000 * budget::kSlowdown;
+// A step that opens or scrolls a ranking, however large its portraits: with small ones, its rows take a
+// millisecond or so of the main thread.
+constexpr std::int64_t kRankingStep = 10'000 * budget::kSlowdown;
 
 class StoredPortraitsTest : public PlayShellTest {
  protected:
