@@ -3,8 +3,8 @@
 #
 #   ./test.sh [--sanitize | --threads] [ctest options, such as -R Store]
 #
-# --threads runs the tests of what crosses threads (the event hub, the device's news, the network) under
-# ThreadSanitizer.
+# --threads runs the tests of what crosses threads (the event hub, the device's news, the network, pictures from
+# outside) under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -18,7 +18,7 @@ elif [ "${1:-}" = --threads ]; then
   preset=threads folder=build-threads
   shift
   export TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/threads.supp"
-  set -- -R 'EventHubTest|GameApplicationTest|SocialTest|HttpClientTest' "$@"
+  set -- -R 'EventHubTest|GameApplicationTest|SocialTest|HttpClientTest|OutsidePictureTest|StoredPortraitsTest' "$@"
 fi
 
 install_packages game tests
