@@ -18,20 +18,19 @@ bool isSensible(const PictureHeader& header, int longestSide) {
   return std::min(header.width, header.height) >= 1 && std::max(header.width, header.height) <= longestSide;
 }
 
-// As large as fits in the box, keeping the shape, and never larger than the picture.
-Size fitted(const PictureHeader& header, Size box) {
-  const auto width = static_cast<double>(header.width);
-  const auto height = static_cast<double>(header.height);
-  const double scale =
-      box.width > 0 && box.height > 0 ? std::min({1.0, box.width / width, box.height / height}) : 1.0;
-  const auto side = [scale](double length) { return std::max(1.0, std::round(length * scale)); };
-  return {side(width), side(height)};
-}
-
 std::uint32_t bigEndian(std::string_view bytes) {
   std::uint32_t value = 0;
   for (const unsigned char byte : bytes) value = value << 8 | byte;
   return value;
+}
+
+// The middle of a picture in the shape of a box, in the picture's pixels.
+Size middleOf(Size picture, Size box) {
+  const float scale = std::min(picture.width / box.width, picture.height / box.height);
+  const auto side = [scale](float length, float most) {
+    return std::clamp(std::round(length * scale), 1.f, most);
+  };
+  return {side(box.width, picture.width), side(box.height, picture.height)};
 }
 
 Surface viewOf(const Bitmap& bitmap) {
@@ -83,29 +82,33 @@ void Bitmap::prepareDecoding() {
       (SDL_HasSSE(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP) != 0);
 }
 
+Size Bitmap::filledSize(Size picture, Size box) {
+  if (box.width <= 0 || box.height <= 0 || picture.width <= 0 || picture.height <= 0) return picture;
+  const Size middle = middleOf(picture, box);
+  return middle.width > box.width || middle.height > box.height ? box : middle;
+}
+
 std::optional<Size> Bitmap::decodedSize(std::string_view bytes, int longestSide, Size box) {
   const auto header = readPictureHeader(bytes);
   if (!header || !isSensible(*header, longestSide)) return std::nullopt;
-  return fitted(*header, box);
+  return filledSize(Size(header->width, header->height), box);
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, int longestSide, Size box) {
   prepareDecoding();
   const auto header = readPictureHeader(bytes);
   if (!header || !isSensible(*header, longestSide)) return std::nullopt;
-  const Size size = fitted(*header, box);
-  const auto toSize = [size](Bitmap bitmap) { return bitmap.size() == size ? bitmap : bitmap.scaled(size); };
   if (header->kind == PictureKind::Png) {
-    if (auto plain = readPlainPng(bytes, longestSide)) return toSize(std::move(*plain));
+    if (auto plain = readPlainPng(bytes, longestSide)) return plain->filling(box);
   }
   const Surface surface = load(*header, bytes);
   // A decoder that read the header otherwise than it was read here is not trusted with the rest.
   if (!surface || surface->w < 1 || surface->h < 1 || surface->w > header->width ||
       surface->h > header->height)
     return std::nullopt;
-  Bitmap bitmap = toBitmap(surface);
+  const Bitmap bitmap = toBitmap(surface);
   if (bitmap.width() == 0) return std::nullopt;
-  return toSize(std::move(bitmap));
+  return bitmap.filling(box);
 }
 
 std::optional<Size> Bitmap::pngSize(std::string_view bytes) {
@@ -144,20 +147,17 @@ Bitmap Bitmap::scaled(Size size) const {
 }
 
 Bitmap Bitmap::filling(Size box) const {
-  if (box.width <= 0 || box.height <= 0 || width_ == 0 || height_ == 0) return *this;
-  // How many of the picture's pixels a unit of the box covers, where the box is as large as fits.
-  const double scale =
-      std::min(width_ / static_cast<double>(box.width), height_ / static_cast<double>(box.height));
-  const auto side = [scale](double length, int most) {
-    return std::clamp(static_cast<int>(std::lround(length * scale)), 1, most);
-  };
-  const int width = side(box.width, width_);
-  const int height = side(box.height, height_);
-  Bitmap middle(width, height);
+  const Size size = filledSize(this->size(), box);
+  if (size == this->size()) return *this;
+  const Size middle = middleOf(this->size(), box);
+  if (middle == this->size()) return scaled(size);
+  const int width = static_cast<int>(middle.width);
+  const int height = static_cast<int>(middle.height);
+  Bitmap cropped(width, height);
   const int left = (width_ - width) / 2;
   const int top = (height_ - height) / 2;
-  for (int row = 0; row < height; ++row) std::copy_n(&at(left, top + row), width, &middle.at(0, row));
-  return width > box.width || height > box.height ? middle.scaled(box) : middle;
+  for (int row = 0; row < height; ++row) std::copy_n(&at(left, top + row), width, &cropped.at(0, row));
+  return cropped.size() == size ? cropped : cropped.scaled(size);
 }
 
 void Bitmap::flipVertically() {

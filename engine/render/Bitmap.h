@@ -36,8 +36,8 @@ class Bitmap {
 
   // Whatever format the bytes are in. The size that its header declares is looked at first: a picture whose
   // header cannot be read, or that would be larger than `longestSide` on either side, is refused before
-  // anything is decoded. With a `box`, in pixels, a larger picture is scaled down to fit it, keeping its
-  // shape. Safe on any thread once `prepareDecoding` has run on the main one.
+  // anything is decoded. With a `box`, in pixels, only as much of it is kept as `filling` keeps. Safe on any
+  // thread once `prepareDecoding` has run on the main one.
   static std::optional<Bitmap> decode(std::string_view bytes, int longestSide = kLongestSide, Size box = {});
   // The size that `decode` would give, from the header alone.
   static std::optional<Size> decodedSize(std::string_view bytes, int longestSide = kLongestSide,
@@ -58,8 +58,10 @@ class Bitmap {
   // Each pixel the mean of those it covers, or a copy of the one it falls on where it is larger.
   Bitmap scaled(Size size) const;
   // The middle of the picture in the shape of `box`, scaled down to fit it where it is larger: what a
-  // frame of that shape shows of a picture that fills it.
+  // frame of that shape shows of a picture that fills it. The whole picture where the box is empty.
   Bitmap filling(Size box) const;
+  // The size of what `filling` gives.
+  static Size filledSize(Size picture, Size box);
 
   // For opaque bitmaps, such as snapshots. False if the file could not be written.
   bool savePng(const std::string& file) const;

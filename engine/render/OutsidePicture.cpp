@@ -14,10 +14,9 @@ std::shared_ptr<const Bitmap> readPicture(const std::string& location, Size keep
   std::error_code error;
   const std::uintmax_t length = std::filesystem::file_size(location, error);
   if (error || length > OutsideDecoder::kMostFileBytes) return nullptr;
-  std::optional<Bitmap> bitmap;
-  if (const auto bytes = readFile(location))
-    bitmap = Bitmap::decode(*bytes, TextureCache::kOutsideLongestSide);
-  return bitmap ? std::make_shared<const Bitmap>(bitmap->filling(keep)) : nullptr;
+  const auto bytes = readFile(location);
+  auto bitmap = bytes ? Bitmap::decode(*bytes, TextureCache::kOutsideLongestSide, keep) : std::nullopt;
+  return bitmap ? std::make_shared<const Bitmap>(std::move(*bitmap)) : nullptr;
 }
 
 }  // namespace

@@ -114,14 +114,15 @@ bool storedSocialKeysAreReadSafely(std::string_view bytes) {
 [[maybe_unused]] const bool kDecodingPrepared = (Bitmap::prepareDecoding(), SDL_ClearError(), true);
 
 // Whatever the kind of picture, nothing is decoded past the limit or at any other size than the header gave,
-// and a larger one is scaled down to fit its box. The quick reader stays within the limit, and what the
-// general reader also reads, it reads the same.
+// and no more is kept than fills its square box, in its shape. The quick reader stays within the limit, and
+// what the general reader also reads, it reads the same.
 bool pictureReadsAsTheGeneralReaderDoes(std::string_view bytes) {
   constexpr int kLongestSide = 512;
   constexpr Size kBox{32, 32};
   const auto size = Bitmap::decodedSize(bytes, kLongestSide, kBox);
   const auto kept = Bitmap::decode(bytes, kLongestSide, kBox);
-  if (kept && (!size || kept->size() != *size || kept->width() > kBox.width || kept->height() > kBox.height))
+  if (kept &&
+      (!size || kept->size() != *size || kept->width() > kBox.width || kept->width() != kept->height()))
     return false;
 
   const auto quick = readPlainPng(bytes, kLongestSide);

@@ -100,7 +100,10 @@ TEST_F(OutsidePictureTest, WhatNothingShowsIsKeptWithinItsBoundAndReadAgainWhenA
   const std::string first = writePicture("0.png", Bitmap(82, 82, Pixel::of({kGreen})));
   const Ref<OutsidePicture> firstPicture = textures().loadOutside(first, kKeep);
   textures().waitForOutsidePictures();
-  for (int number = 1; number < 400; ++number) {
+  // The first to go takes long to read, so that reading it again is seen.
+  const std::string slow = writeText("1.jpg", slowJpeg());
+  read(slow);
+  for (int number = 2; number < 400; ++number) {
     read(writePicture(std::to_string(number) + ".png", Bitmap(82, 82, Pixel::of({kGreen}))));
   }
   EXPECT_LE(textures().byteCount(), TextureCache::kKeptOutsideBytes + 2 * shown->byteCount());
@@ -108,11 +111,11 @@ TEST_F(OutsidePictureTest, WhatNothingShowsIsKeptWithinItsBoundAndReadAgainWhenA
   EXPECT_EQ(textures().loadOutside(first, kKeep), firstPicture);
 
   // One let go long ago is read again.
-  OutsidePicture* again = textures().loadOutside(files().writablePath("1.png"), kKeep);
+  OutsidePicture* again = textures().loadOutside(slow, kKeep);
   EXPECT_FALSE(again->ready());
   textures().waitForOutsidePictures();
   ASSERT_TRUE(again->ready() && again->texture());
-  EXPECT_THAT(again->texture()->firstPixel(), IsAbout(kGreen));
+  EXPECT_EQ(again->texture()->size(), Size(64, 64));
 }
 
 TEST_F(OutsidePictureTest, TheSamePictureWhileTheFileIsUnchangedAndANewOneOnceItChanges) {

@@ -67,11 +67,15 @@ TEST(PictureSizeTest, AnAbsurdSizeIsRefusedBeforeAnythingIsDecoded) {
   }
 }
 
-TEST(PictureSizeTest, ALargePictureIsScaledDownToFitItsBoxKeepingItsShape) {
-  const Bitmap wide = Bitmap::decode(seed("small.jpg"), Bitmap::kLongestSide, {4, 4}).value();
-  EXPECT_EQ(wide.size(), Size(4, 3));
-  EXPECT_EQ(Bitmap::decodedSize(seed("small.jpg"), Bitmap::kLongestSide, {4, 4}), Size(4, 3));
-  EXPECT_EQ(Bitmap::decode(seed("small.jpg"), Bitmap::kLongestSide, {100, 100})->size(), Size(8, 6));
+TEST(PictureSizeTest, APictureKeepsAsMuchOfItsMiddleAsFillsItsBoxAtNoMorePixels) {
+  for (const auto& [box, kept] : {std::pair{Size(4, 4), Size(4, 4)},
+                                  {Size(100, 100), Size(6, 6)},
+                                  {Size(2, 1), Size(2, 1)},
+                                  {Size(1, 100), Size(1, 6)},
+                                  {Size(), Size(8, 6)}}) {
+    EXPECT_EQ(Bitmap::decode(seed("small.jpg"), Bitmap::kLongestSide, box)->size(), kept) << box.width;
+    EXPECT_EQ(Bitmap::decodedSize(seed("small.jpg"), Bitmap::kLongestSide, box), kept) << box.width;
+  }
   EXPECT_FALSE(Bitmap::decode(seed("small.jpg"), 7));
 
   Bitmap halves(4, 2, Pixel::of({kRed}));
