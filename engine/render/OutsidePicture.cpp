@@ -1,5 +1,7 @@
 #include "engine/render/OutsidePicture.h"
 
+#include <SDL_thread.h>
+
 #include <filesystem>
 
 #include "engine/base/Files.h"
@@ -57,7 +59,14 @@ std::shared_ptr<OutsideJob> OutsideDecoder::read(std::string location, Size keep
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(job);
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    if (!thread_.joinable()) {
+      thread_ = std::thread([this] {
+        run();
+        // What a decoder's failure said is kept in memory of the thread's own, which SDL frees by itself
+        // only on threads of its own making.
+        SDL_TLSCleanup();
+      });
+    }
   }
   wake_.notify_one();
   return job;
