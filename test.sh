@@ -13,7 +13,9 @@ preset=release folder=build
 if [ "${1:-}" = --sanitize ]; then
   preset=sanitize folder=build-sanitize
   shift
-  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+  # A finding ends a process with a status of its own, so that it can never pass for one that a test expects,
+  # such as the 1 of a copy of the program that refuses to start.
+  export ASAN_OPTIONS=detect_leaks=1:exitcode=23 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=23
 elif [ "${1:-}" = --threads ]; then
   preset=threads folder=build-threads
   shift
@@ -45,4 +47,4 @@ while (($#)); do
     *) kept+=("$1") && shift ;;
   esac
 done
-ASAN_OPTIONS=detect_leaks=0 run_tests "${kept[@]}" -R "^($only)$"
+ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 run_tests "${kept[@]}" -R "^($only)$"

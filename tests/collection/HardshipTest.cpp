@@ -3,7 +3,6 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +21,7 @@
 #include "tests/support/DriveProcess.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/NoPrivilege.h"
+#include "tests/support/ProcessEnd.h"
 #include "tests/support/StepBudgets.h"
 #include "tests/support/StoreHolder.h"
 #include "tools/drive/Harness.h"
@@ -41,15 +41,17 @@ int totalPlays() {
   return plays;
 }
 
-// Goes from game to game for ever, and tells the pipe how many plays it has saved.
+// Goes from game to game for ever, and tells the pipe how many plays it has saved. Ends with status 1 where
+// it cannot start or tell.
 [[noreturn]] void playUntilKilled(const LaunchOptions& options, int pipe) {
   Harness harness(options);
+  if (!harness.started()) _exit(1);
   const std::vector<std::string> keys = listedKeys();
   RandomPlayer player(options.seed);
   for (std::size_t turn = options.seed;; ++turn) {
     openGame(harness, keys[turn % keys.size()]);
     const int plays = totalPlays();
-    if (write(pipe, &plays, sizeof plays) < 0) _exit(1);
+    if (write(pipe, &plays, sizeof plays) != sizeof plays) _exit(1);
     for (int step = 0; step < 120; ++step) {
       player.act();
       harness.step();
@@ -125,10 +127,11 @@ TEST_F(HardshipTest, TheRecordIsWholeWheneverTheProcessIsKilled) {
     close(ends[1]);
 
     int acknowledged = 0;
-    ASSERT_GT(read(ends[0], &acknowledged, sizeof acknowledged), 0);
-    usleep(chance() % 20'000);  // only to spread the kills over what the player does
+    const bool playing = read(ends[0], &acknowledged, sizeof acknowledged) > 0;
+    if (playing) usleep(chance() % 20'000);  // only to spread the kills over what the player does
     kill(player, SIGKILL);
-    waitpid(player, nullptr, 0);
+    ASSERT_TRUE(isKilledBy(player, SIGKILL)) << "the player ended before it was killed";
+    ASSERT_TRUE(playing);
     while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) {
     }
     close(ends[0]);
@@ -251,7 +254,7 @@ TEST_F(HardshipTest, ASecondCopyOnTheProfileDoesNotStartAndTheFirstLosesNothing)
   second.obey("frames 60");
   endRun();
   EXPECT_FALSE(secondStarted);
-  EXPECT_EQ(second.end(), EXIT_FAILURE);
+  EXPECT_EQ(second.end(), EXIT_FAILURE) << second.said();
   EXPECT_THAT(second.said(), HasSubstr("another copy of the game is playing on the progress in"));
   launch();
   EXPECT_EQ(gameData().watermelons(), paid);
@@ -262,6 +265,7 @@ TEST_F(HardshipTest, ASecondCopyOnTheProfileDoesNotStartAndTheFirstLosesNothing)
   DriveProcess first(options);
   EXPECT_THAT(first.obey("start 2048").value_or(""), HasSubstr(R"("started":true)"));
   first.kill();
+  EXPECT_EQ(first.end(), 128 + SIGKILL) << first.said();
   launch();
   EXPECT_EQ(gameData().games().at("2048").playCount, plays + 1);
 }

@@ -285,6 +285,9 @@ class RewardKillTest : public PlayShellTest, public testing::WithParamInterface<
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(stopped) << "before it got " << describe(point) << ", the flow " << howItEnded(status);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(!stopped || killed) << "stopped " << describe(point) << ", the flow " << howItEnded(status)
+                                    << " before it was killed";
   }
 
   std::string log_;

@@ -370,7 +370,7 @@ class ServerSoakBesideOthersTest : public ServerSoakTest {
     EXPECT_EQ(second.obey("start 2048"), std::nullopt) << doing_;
     play(draw(1, 120));
     second.obey("frames 60");
-    EXPECT_EQ(second.end(), EXIT_FAILURE) << doing_;
+    EXPECT_EQ(second.end(), EXIT_FAILURE) << doing_ << "\n" << second.said();
     EXPECT_THAT(second.said(), testing::HasSubstr("another copy of the game is playing")) << doing_;
     expectTheFileHoldsTheProgress();
     expectARestartToChangeNothing();

@@ -1,10 +1,13 @@
 #include "tests/support/Bakery.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "tests/support/ProcessEnd.h"
 
 namespace mv {
 
@@ -29,6 +32,9 @@ bool Bakery::run(const std::string& arguments) {
   said_.clear();
   std::ifstream printed(log);
   std::getline(printed, said_, '\0');
+  // It fails with status 1; the shell gives one of its own to a bake that a signal ended.
+  const bool endedAsMeant = WIFEXITED(status) && WEXITSTATUS(status) <= 1;
+  EXPECT_TRUE(endedAsMeant) << "the bake " << describeEnd(status) << "\n" << said_;
   return status == 0;
 }
 

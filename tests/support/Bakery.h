@@ -14,7 +14,8 @@ class Bakery {
   void write(const std::string& source, const std::string& text) const;
   void remove(const std::string& source) const;
 
-  // Whether it succeeded. `said` is then what it printed.
+  // Whether it succeeded. `said` is then what it printed. A bake that neither succeeds nor fails as it
+  // means to, as one that crashes or in which a sanitizer finds something, fails the test.
   bool bake() { return run("--assets " + assets()); }
   bool run(const std::string& arguments);
   const std::string& said() const { return said_; }

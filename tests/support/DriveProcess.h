@@ -3,7 +3,7 @@
 //
 //   DriveProcess second(options);
 //   EXPECT_EQ(second.obey("start 2048"), std::nullopt);  // it did not start
-//   EXPECT_NE(second.end(), 0);
+//   EXPECT_EQ(second.end(), EXIT_FAILURE) << second.said();
 #pragma once
 
 #include <sys/types.h>

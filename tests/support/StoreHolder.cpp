@@ -3,11 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <thread>
+
+#include "tests/support/ProcessEnd.h"
 
 namespace mv {
 namespace {
@@ -17,9 +18,13 @@ struct Command {
   int millis;
 };
 
+// Ends once the commands do, with status 0 if it let go of the file each time it was told to, and answered.
 [[noreturn]] void holdOnCommand(const std::string& path, int commands, int replies) {
   sqlite3* database = nullptr;
-  for (Command command{}; read(commands, &command, sizeof command) == sizeof command;) {
+  bool worked = true;
+  Command command{};
+  ssize_t got = 0;
+  while ((got = read(commands, &command, sizeof command)) == sizeof command) {
     bool done = true;
     if (command.what == 't') {
       // It waits for a write of the program's own to end, as a person at the command would.
@@ -28,14 +33,18 @@ struct Command {
              sqlite3_exec(database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(command.millis));
-      sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+      done = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
       sqlite3_close(database);
       database = nullptr;
+      worked = worked && done;
       if (command.what == 'd') continue;
     }
-    if (write(replies, &done, sizeof done) != sizeof done) break;
+    if (write(replies, &done, sizeof done) != sizeof done) {
+      worked = false;
+      break;
+    }
   }
-  _exit(0);
+  _exit(worked && got == 0 ? 0 : 1);
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ StoreHolder::StoreHolder(std::string path) : path_(std::move(path)) {
 StoreHolder::~StoreHolder() {
   close(commands_);
   close(replies_);
-  waitpid(child_, nullptr, 0);
+  EXPECT_TRUE(exitsWithSuccess(child_)) << "the holder of the store";
 }
 
 bool StoreHolder::tell(char command, int millis) {

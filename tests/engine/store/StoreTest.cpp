@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "tests/support/NoPrivilege.h"
+#include "tests/support/ProcessEnd.h"
 
 namespace mv {
 namespace {
@@ -111,12 +111,16 @@ TEST_F(StoreTest, KeepsEveryKindOfValueAcrossRuns) {
 
 std::string recordNumber(int number) { return std::string(6000, static_cast<char>('a' + number % 26)); }
 
+// Tells the pipe of each write once it is in the file, until killed. A write that fails, which the store
+// says, ends it with status 1.
 [[noreturn]] void writeForever(const std::string& path, int acknowledgements) {
-  store().open(path);
+  bool failed = false;
+  setLogSink([&failed](std::string_view) { failed = true; });
+  if (!store().open(path)) _exit(1);
   for (int number = store().integer("count") + 1;; ++number) {
     store().setText("record " + std::to_string(number), recordNumber(number));
     store().setInteger("count", number);
-    if (write(acknowledgements, &number, sizeof number) < 0) _exit(1);
+    if (failed || write(acknowledgements, &number, sizeof number) != sizeof number) _exit(1);
   }
 }
 
@@ -132,7 +136,7 @@ int killWriterAfter(const std::string& path, int writes) {
     if (--writes == 0) kill(writer, SIGKILL);
   }
   close(ends[0]);
-  waitpid(writer, nullptr, 0);
+  EXPECT_TRUE(isKilledBy(writer, SIGKILL));
   EXPECT_LE(writes, 0);
   return acknowledged;
 }
@@ -198,11 +202,15 @@ TEST_F(StoreTest, ReadsWhatWasSavedWhereNothingCanBeWritten) {
     fs::create_directories(folder);
     ASSERT_TRUE(reopen());
     store().setInteger("best", 12);
-    if (locked.killed && fork() == 0) {
-      store().setText("late", "in the log");
-      _exit(0);  // as a kill would, leaving the log unfolded
+    if (locked.killed) {
+      const pid_t writer = fork();
+      if (writer == 0) {
+        log.clear();
+        store().setText("late", "in the log");
+        _exit(log.empty() ? 0 : 1);  // as a kill would, leaving the log unfolded
+      }
+      ASSERT_TRUE(exitsWithSuccess(writer));
     }
-    wait(nullptr);
     destroySingletons();
     if (!locked.killed) {
       EXPECT_FALSE(fs::exists(path + "-wal"));
@@ -284,13 +292,14 @@ TEST_F(StoreTest, WritesOfABatchLandTogetherOrNotAtAll) {
   glimpses.clear();
   ASSERT_TRUE(reopen());
   store().setText("gift", "ready");
-  if (fork() == 0) {
+  const pid_t rewarded = fork();
+  if (rewarded == 0) {
     const Store::Batch reward;
     store().setInteger("watermelons", 50);
     store().setText("gift", "taken");
-    _exit(0);  // killed before the batch ends
+    _exit(log.empty() ? 0 : 1);  // killed before the batch ends
   }
-  wait(nullptr);
+  ASSERT_TRUE(exitsWithSuccess(rewarded));
   ASSERT_TRUE(reopen());
   EXPECT_EQ(store().find("watermelons"), std::nullopt);
   EXPECT_EQ(store().text("gift"), "ready");

@@ -8,7 +8,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy LC_ALL=C
 # Closing the window unloads the graphics driver, and what that kept would then count as leaked.
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 fail() {
   echo "FAILED: $1"

@@ -11,9 +11,12 @@ appeared() {
   [ -n "$found" ] && seen=$((seen + found))
 }
 
-# refuses REASON COMMAND...
+# refuses REASON COMMAND...: it ends at once with status 1 and a single line about the reason.
 refuses() {
-  if timeout 60 "${@:2}" 2>"$log"; then fail "started with $1"; fi
+  local status=0
+  timeout 60 "${@:2}" 2>"$log" || status=$?
+  [ $status != 0 ] || fail "started with $1"
+  [ $status = 1 ] || fail "exit status $status with $1"
   [ "$(wc -l <"$log")" = 1 ] && grep -q "$1" "$log" || fail "no single clear line about $1"
 }
 
