@@ -1,6 +1,7 @@
-// Measures the launch, and every game under random play, against a bare window in the same run; then, in a
-// process of its own, the program against servers on loopback that answer hugely. It needs no display:
-// frames are drawn offscreen and sounds are decoded and mixed into nothing.
+// Measures the launch, and every game under random play, against a bare window in the same run; then, each in
+// a process of its own, the program against servers on loopback that answer hugely, and a ranking of
+// thousands of friends with stored portraits flung to its end. It needs no display: frames are drawn
+// offscreen and sounds are decoded and mixed into nothing.
 //
 // It exits with 1 if a figure is over its budget.
 #include <httplib.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "core/social/FBManager.h"
@@ -22,10 +24,13 @@
 #include "engine/base/Random.h"
 #include "engine/layout/Layout.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Snapshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/TableView.h"
 #include "shell/gifts/LayerMail.h"
 #include "shell/home/HomeTags.h"
 #include "shell/selection/SelectGameLayer.h"
@@ -38,6 +43,8 @@
 
 namespace mv {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr double kStepBudget = 0.5;  // ms, at the 99th percentile
 constexpr int kDrawCallBudget = 150;
@@ -59,6 +66,22 @@ constexpr double kLongestStepBudget = 50;
 constexpr int kLeastRecordsAsked = 50;  // in the time below
 constexpr float kArrivingSeconds = 15;
 constexpr double kLargeMemoryBudget = 300;  // MiB
+
+// A profile that a login left, with no server. In ms, but for the memory.
+constexpr char kStoredPortraitsFlag[] = "--stored-portraits";
+constexpr int kStoredFriends = 5'000;
+constexpr int kPortraitSide = 64;
+constexpr int kDistinctPortraits = 16;
+constexpr int kStepsBetweenRankingFrames = 4;
+constexpr int kPlainFrames = 10;     // of the home screen, before, to judge the others by
+constexpr float kFlingLength = 600;  // design units, in as many moves as below: each as fast as a glide goes
+constexpr int kFlingMoves = 5;
+constexpr float kGlideSeconds = 0.75f;  // before the next fling
+constexpr int kMostFlings = 1'000;
+constexpr double kRankingStepBudget = 25;     // no step over it while the ranking opens or flings
+constexpr double kRankingDrawBudget = 50;     // the longest frame: none waits for a portrait's decode
+constexpr double kRankingTextureBudget = 32;  // MiB, after the fling: what is out of view is let go
+constexpr double kRankingInUseBudget = 64;    // MiB, after the fling: so are the portraits' files
 
 template <class Work>
 double millisOf(Work work) {
@@ -242,42 +265,106 @@ class LargeServer {
   std::atomic<int> recordsAsked_ = 0;
 };
 
+// Steps the program, timing each step, and draws a frame every so many steps, timing that too.
+class Timeline {
+ public:
+  Timeline(Rig& rig, int stepsBetweenFrames) : rig_(rig), stepsBetweenFrames_(stepsBetweenFrames) {}
+
+  void step() {
+    steps_.push_back(static_cast<double>(rig_.harness().step()) / 1000);
+    if (steps_.size() % stepsBetweenFrames_ == 0) draws_.push_back(rig_.drawFrame());
+  }
+  void stepFor(float seconds) {
+    for (int left = static_cast<int>(seconds * kStepsPerSecond); left > 0; --left) step();
+  }
+  void stepWhile(const std::function<bool()>& waiting, float mostSeconds) {
+    for (int left = static_cast<int>(mostSeconds * kStepsPerSecond); left > 0 && waiting(); --left) step();
+  }
+  void tap(Vec2 place) {
+    rig_.harness().touch(TouchPhase::Began, 0, place);
+    step();
+    step();
+    rig_.harness().touch(TouchPhase::Ended, 0, place);
+    step();
+  }
+  // The finger goes the same way in each of `moves` steps, and up at once.
+  void drag(Vec2 from, Vec2 to, int moves) {
+    rig_.harness().touch(TouchPhase::Began, 0, from);
+    step();
+    for (int move = 1; move <= moves; ++move) {
+      rig_.harness().touch(TouchPhase::Moved, 0, lerp(from, to, static_cast<float>(move) / moves));
+      step();
+    }
+    rig_.harness().touch(TouchPhase::Ended, 0, to);
+    step();
+  }
+
+  // Starts the count of steps, and of frames, anew.
+  void clear() {
+    steps_.clear();
+    draws_.clear();
+  }
+  const std::vector<double>& steps() const { return steps_; }  // ms
+  const std::vector<double>& draws() const { return draws_; }  // ms
+  double slowestStep() const { return steps_.empty() ? 0 : *std::ranges::max_element(steps_); }
+  double slowestDraw() const { return draws_.empty() ? 0 : *std::ranges::max_element(draws_); }
+
+ private:
+  Rig& rig_;
+  std::size_t stepsBetweenFrames_;
+  std::vector<double> steps_;  // ms
+  std::vector<double> draws_;  // ms
+};
+
+constexpr Vec2 kOnCover{5, 5};
+
+Vec2 homeButton(int tag) {
+  Layout* home = findInScene<Layout>();
+  const Node* button = home ? home->part(tag) : nullptr;
+  return button ? button->worldBox().centre() : Vec2();
+}
+
+int failed(const char* measure, const char* why) {
+  std::printf("%s: %s\n", measure, why);
+  return 2;
+}
+
 class LargeAnswers {
  public:
   LargeAnswers() : rig_(optionsFor(server_)) {}
 
   int measure() {
     // The home screen asks for the mails as it opens, and the daily gift covers it.
-    stepWhile([] { return httpClient().pendingCount() > 0; }, 60);
-    stepFor(1.1f);
-    tap(kOnCover);
-    stepFor(0.5f);
-    steps_.clear();
-    tap(homeButton(home_tag::kFirstSlot));
-    stepFor(0.5f);
-    const double mailOpening = slowest();
-    if (!findInScene<LayerMail>()) return failed("the mail window did not open");
-    tap(kOnCover);
-    stepFor(0.5f);
+    timeline_.stepWhile([] { return httpClient().pendingCount() > 0; }, 60);
+    timeline_.stepFor(1.1f);
+    timeline_.tap(kOnCover);
+    timeline_.stepFor(0.5f);
+    timeline_.clear();
+    timeline_.tap(homeButton(home_tag::kFirstSlot));
+    timeline_.stepFor(0.5f);
+    const double mailOpening = timeline_.slowestStep();
+    if (!findInScene<LayerMail>()) return failed(kName, "the mail window did not open");
+    timeline_.tap(kOnCover);
+    timeline_.stepFor(0.5f);
 
-    steps_.clear();
+    timeline_.clear();
     social().onFacebookLoginOk("token");
-    stepWhile([] { return social().friends().size() < kLargeLists; }, 60);
-    if (social().friends().size() < kLargeLists) return failed("the friends list did not come");
+    timeline_.stepWhile([] { return social().friends().size() < kLargeLists; }, 60);
+    if (social().friends().size() < kLargeLists) return failed(kName, "the friends list did not come");
     const int asked = server_.recordsAsked();
-    stepFor(kArrivingSeconds);
-    const double arrivingP99 = percentile(steps_, 0.99);
-    const double arrivingMax = slowest();
+    timeline_.stepFor(kArrivingSeconds);
+    const double arrivingP99 = percentile(timeline_.steps(), 0.99);
+    const double arrivingMax = timeline_.slowestStep();
     const int records = server_.recordsAsked() - asked;
 
     // The offer of the reward for logging in covers the screen.
-    tap(kOnCover);
-    stepFor(0.5f);
-    steps_.clear();
-    tap(homeButton(home_tag::kFriends));
-    stepFor(0.5f);
-    const double rankingOpening = slowest();
-    if (!findInScene<FBBuddyLayer>()) return failed("the ranking did not open");
+    timeline_.tap(kOnCover);
+    timeline_.stepFor(0.5f);
+    timeline_.clear();
+    timeline_.tap(homeButton(home_tag::kFriends));
+    timeline_.stepFor(0.5f);
+    const double rankingOpening = timeline_.slowestStep();
+    if (!findInScene<FBBuddyLayer>()) return failed(kName, "the ranking did not open");
     const double memory = peakKib() / 1024.0;
 
     std::printf(
@@ -294,12 +381,7 @@ class LargeAnswers {
   }
 
  private:
-  static constexpr Vec2 kOnCover{5, 5};
-
-  static int failed(const char* why) {
-    std::printf("large answers: %s\n", why);
-    return 2;
-  }
+  static constexpr char kName[] = "large answers";
 
   static LaunchOptions optionsFor(const LargeServer& server) {
     LaunchOptions options;
@@ -307,39 +389,132 @@ class LargeAnswers {
     return options;
   }
 
-  static Vec2 homeButton(int tag) {
-    Layout* home = findInScene<Layout>();
-    const Node* button = home ? home->part(tag) : nullptr;
-    return button ? button->worldBox().centre() : Vec2();
-  }
-
-  void step() {
-    steps_.push_back(static_cast<double>(rig_.harness().step()) / 1000);
-    if (steps_.size() % kStepsBetweenFrames == 0) rig_.drawFrame();
-  }
-  void stepFor(float seconds) {
-    for (int left = static_cast<int>(seconds * kStepsPerSecond); left > 0; --left) step();
-  }
-  void stepWhile(const std::function<bool()>& waiting, float mostSeconds) {
-    for (int left = static_cast<int>(mostSeconds * kStepsPerSecond); left > 0 && waiting(); --left) step();
-  }
-  void tap(Vec2 place) {
-    rig_.harness().touch(TouchPhase::Began, 0, place);
-    step();
-    step();
-    rig_.harness().touch(TouchPhase::Ended, 0, place);
-    step();
-  }
-  double slowest() const { return steps_.empty() ? 0 : *std::ranges::max_element(steps_); }
-
   LargeServer server_;
   Rig rig_;
-  std::vector<double> steps_;  // ms
+  Timeline timeline_{rig_, kStepsBetweenFrames};
+};
+
+// A profile as a login leaves it, in a folder of its own: the player and its friends in the store, and a
+// portrait of noise for each beside it, a few pictures copied under every id. It is removed at the end.
+class StoredProfile {
+ public:
+  static constexpr char kOwnId[] = "1234567";
+
+  StoredProfile() : folder_(fs::temp_directory_path() / "marblevane-portraits-XXXXXX") {
+    if (!mkdtemp(folder_.data())) std::exit(2);
+    std::mt19937 chance(1);
+    for (int number = 0; number < kDistinctPortraits; ++number) {
+      Bitmap noise(kPortraitSide, kPortraitSide);
+      for (int row = 0; row < kPortraitSide; ++row) {
+        for (int column = 0; column < kPortraitSide; ++column) {
+          const auto bits = chance();
+          noise.at(column, row) = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+                                   static_cast<std::uint8_t>(bits >> 16), 255};
+        }
+      }
+      if (!noise.savePng(portraitOf(friendId(number)))) std::exit(2);
+    }
+    std::error_code error;
+    for (int number = kDistinctPortraits; number <= kStoredFriends && !error; ++number) {
+      const std::string id = number < kStoredFriends ? friendId(number) : kOwnId;
+      fs::copy_file(portraitOf(friendId(number % kDistinctPortraits)), portraitOf(id), error);
+    }
+    if (error) std::exit(2);
+  }
+  ~StoredProfile() {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
+  StoredProfile(const StoredProfile&) = delete;
+  StoredProfile& operator=(const StoredProfile&) = delete;
+
+  LaunchOptions options() const {
+    LaunchOptions options;
+    options.dataFolder = folder_;
+    options.store = {{"FB_ME", std::string(kOwnId) + "|Ada"}, {"FB_F_NUM", std::to_string(kStoredFriends)}};
+    for (int number = 0; number < kStoredFriends; ++number) {
+      options.store.emplace_back(format("FB_F_%d", number), format("Stack*%d*1*0|%s|F%d", 1 + number % 1000,
+                                                                   friendId(number).c_str(), number));
+    }
+    return options;
+  }
+
+ private:
+  static std::string friendId(int number) { return std::to_string(kFirstFriend + number); }
+  std::string portraitOf(const std::string& id) const { return fs::path(folder_) / (id + ".png"); }
+
+  static constexpr int kFirstFriend = 2'000'000;
+  std::string folder_;
+};
+
+// Opens the total ranking of the stored friends from the home screen and flings it to its end, as a player's
+// finger would, drawing frames as it goes: portraits are read and let go all the way down.
+class StoredPortraits {
+ public:
+  StoredPortraits() : rig_(profile_.options()) {}
+
+  int measure() {
+    timeline_.stepFor(0.5f);
+    timeline_.tap(kOnCover);  // beside the daily gift
+    timeline_.stepFor(0.5f);
+    double plainDraw = 0;
+    for (int frame = 0; frame < kPlainFrames; ++frame) plainDraw = std::max(plainDraw, rig_.drawFrame());
+
+    timeline_.clear();
+    timeline_.tap(homeButton(home_tag::kFriends));
+    timeline_.stepFor(0.5f);
+    auto* ranking = findInScene<FBBuddyLayer>();
+    if (!ranking) return failed(kName, "the ranking did not open");
+    TableView* table = tableIn(ranking);
+    if (!table) return failed(kName, "the ranking has no table");
+    // A finger that goes up shows the rows further down; it flings again while they still glide.
+    const Vec2 from = table->worldBox().centre() - Vec2(0, kFlingLength / 2);
+    for (int fling = 0; fling < kMostFlings && !atTheEnd(*table); ++fling) {
+      timeline_.drag(from, from + Vec2(0, kFlingLength), kFlingMoves);
+      timeline_.stepFor(kGlideSeconds);
+    }
+    timeline_.stepFor(1);  // and they come to rest
+    if (!atTheEnd(*table)) return failed(kName, "the ranking did not come to its end");
+    const double stepP99 = percentile(timeline_.steps(), 0.99);
+    const double stepMax = timeline_.slowestStep();
+    const double drawMax = timeline_.slowestDraw();
+    const double textures = static_cast<double>(mv::textures().byteCount()) / (1 << 20);
+    const double inUse = inUseMib();
+    const double peak = peakKib() / 1024.0;
+
+    std::printf(
+        "stored portraits, %d friends: their ranking opens and flings to its end in %zu steps, p99 %.2f ms, "
+        "max %.1f ms; the longest of its %zu frames %.1f ms, the home screen's %.1f ms; then textures "
+        "%.1f MiB, memory in use %.1f MiB, peak memory %.1f MiB",
+        kStoredFriends, timeline_.steps().size(), stepP99, stepMax, timeline_.draws().size(), drawMax,
+        plainDraw, textures, inUse, peak);
+    const bool within = stepMax <= kRankingStepBudget && drawMax <= kRankingDrawBudget &&
+                        textures <= kRankingTextureBudget && inUse <= kRankingInUseBudget &&
+                        peak <= kLargeMemoryBudget;
+    std::puts(within ? "" : "  OVER BUDGET");
+    return within ? 0 : 1;
+  }
+
+ private:
+  static constexpr char kName[] = "stored portraits";
+
+  static TableView* tableIn(Node* root) {
+    for (Node* node : subtreeOf(root)) {
+      if (auto* table = dynamic_cast<TableView*>(node)) return table;
+    }
+    return nullptr;
+  }
+  // Its last row is in view: the foot of what it scrolls stands at its own.
+  static bool atTheEnd(const TableView& table) { return table.offset().y > -1; }
+
+  StoredProfile profile_;
+  Rig rig_;
+  Timeline timeline_{rig_, kStepsBetweenRankingFrames};
 };
 
 // In a process of its own, so that its memory is its own.
-bool measureLargeAnswers() {
-  FILE* output = startBeside("bench_games", kLargeAnswersFlag);
+bool measureApart(const char* flag) {
+  FILE* output = startBeside("bench_games", flag);
   if (!output) std::exit(2);
   char line[1024];
   while (std::fgets(line, sizeof line, output)) std::fputs(line, stdout);
@@ -372,8 +547,9 @@ int measureEverything(std::vector<std::string> keys) {
       first, second, bare.peakMib, firstInUse, secondInUse);
   report.endLine(second <= bare.peakMib + kMemoryBudget && secondInUse <= firstInUse + kMemoryNoise);
   std::fflush(stdout);
-  const bool largeWithin = measureLargeAnswers();
-  return report.allWithin() && largeWithin ? 0 : 1;
+  const bool largeWithin = measureApart(kLargeAnswersFlag);
+  const bool portraitsWithin = measureApart(kStoredPortraitsFlag);
+  return report.allWithin() && largeWithin && portraitsWithin ? 0 : 1;
 }
 
 }  // namespace
@@ -382,5 +558,6 @@ int measureEverything(std::vector<std::string> keys) {
 int main(int count, char** words) {
   const std::vector<std::string> keys(words + 1, words + count);
   if (keys == std::vector<std::string>{mv::kLargeAnswersFlag}) return mv::LargeAnswers().measure();
+  if (keys == std::vector<std::string>{mv::kStoredPortraitsFlag}) return mv::StoredPortraits().measure();
   return mv::measureEverything(keys);
 }

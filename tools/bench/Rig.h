@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/audio/Audio.h"
@@ -25,9 +26,12 @@ class Rig {
   explicit Rig(LaunchOptions options = {}) : window_(openDevices()), harness_(std::move(options)) {}
 
   Harness& harness() { return harness_; }
-  void drawFrame() {
+  // Into the unseen window, until it is drawn. The milliseconds it took.
+  double drawFrame() {
+    const auto began = std::chrono::steady_clock::now();
     window_.present();
     window_.renderer().finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
   }
 
  private:
