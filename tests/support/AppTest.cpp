@@ -203,4 +203,6 @@ void AppTest::shot(const std::string& pngFile) {
   EXPECT_TRUE(harness().saveShot(pngFile)) << "cannot draw or write " << pngFile;
 }
 
+std::optional<std::int64_t> AppTest::drawFrame() { return harness().draw(); }
+
 }  // namespace mv

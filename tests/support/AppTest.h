@@ -16,6 +16,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/scene/Stage.h"
@@ -118,6 +119,8 @@ class AppTest : public testing::Test {
   std::vector<std::string> takeProblems();
 
   void shot(const std::string& pngFile);
+  // Draws a frame, as the window would, and answers how long it took by the clock; none without GL.
+  std::optional<std::int64_t> drawFrame();
 
   LaunchOptions options;  // set them before anything else
   // Runs after each step taken here. FakeServer's waits step the stage by themselves, as many times as the

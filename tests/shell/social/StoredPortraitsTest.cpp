@@ -21,9 +21,9 @@ constexpr char kDefaultFace[] = "face_touxiang";
 constexpr float kSide = 82;
 constexpr int kRowPortrait = 106;
 constexpr int kOwnPortrait = 1003;
-// A step that opens or scrolls a ranking, however large its portraits: with small ones, its rows take a
-// millisecond or so of the main thread.
-constexpr std::int64_t kRankingStep = 10'000 * budget::kSlowdown;
+// Far within the budget of a ranking's step: rows with small portraits take a millisecond or so of the main
+// thread, and large ones must take little more.
+constexpr std::int64_t kStepWithLargePortraits = 10'000 * budget::kSlowdown;
 
 class StoredPortraitsTest : public PlayShellTest {
  protected:
@@ -130,7 +130,7 @@ TEST_F(StoredPortraitsTest, LargePortraitsCostNoStepOfARankingMoreThanSmallOnes)
     drag(from, from + Vec2(0, 300));
     seconds(1);
   }
-  EXPECT_LE(takeSlowestStep(), kRankingStep);
+  EXPECT_LE(takeSlowestStep(), kStepWithLargePortraits);
   ASSERT_TRUE(table->cell(kFriends - 1)) << "the ranking did not scroll to its end";
   expectSquare(rowPortrait(kFriends - 1), kSide, friendId(kFriends - 1) + ".png");
 
