@@ -3,6 +3,7 @@
 #include "core/social/FBManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/TableView.h"
 #include "shell/home/HomeTags.h"
 #include "shell/social/RankingPanel.h"
@@ -143,6 +144,44 @@ TEST_F(StoredPortraitsTest, LargePortraitsCostNoStepOfARankingMoreThanSmallOnes)
   table->scrollTo({0, 0});  // the bottom
   seconds(0.5f);
   expectSquare(rowPortrait(kFriends - 1), kSide, kDefaultFace);
+}
+
+// A thousand friends, forty of whom have portraits of 1024 pixels (about 3 MiB of PNG each), flung through to
+// the end and back: neither the files nor the pictures scrolled out of view stay in memory, and a portrait
+// scrolled back into view is shown again.
+TEST_F(StoredPortraitsTest, AFlingKeepsNeitherThePortraitsFilesNorThoseOutOfView) {
+  constexpr int kFriends = 1000;
+  constexpr int kLarge = 40;
+  constexpr int kRowsAFling = 200;
+  // The ranking's own pictures take about 9 MiB; the portraits of the rows in view and those kept after
+  // them take a few more, however many friends have scrolled past.
+  constexpr std::size_t kMostTextureBytes = 16 << 20;
+  constexpr long kMostMoreMemoryKib = 48 << 10;
+  keepFriends(kFriends);
+  const std::string small = noisePng(64);
+  const std::string large = noisePng(1024);
+  for (int i = 0; i < kFriends; ++i) keepPortrait(friendId(i), i < kLarge ? large : small);
+  const long residentBefore = budget::residentMemoryKib();
+
+  openRanking();
+  seconds(0.5f);
+  auto* table = find<TableView>();
+  const float row = table->cells().front()->height();
+  while (!table->cell(kFriends - 1) && table->offset().y < 0) {
+    table->scrollTo({0, std::min(0.f, table->offset().y + row * kRowsAFling)}, 1.5f);
+    seconds(1.6f);
+  }
+  ASSERT_TRUE(table->cell(kFriends - 1)) << "the ranking did not scroll to its end";
+  expectSquare(rowPortrait(kFriends - 1), kSide, friendId(kFriends - 1) + ".png");
+  EXPECT_LE(textures().byteCount(), kMostTextureBytes);
+  if (!budget::kSanitized) {  // which holds freed memory back for a while
+    EXPECT_LE(budget::residentMemoryKib() - residentBefore, kMostMoreMemoryKib);
+  }
+
+  table->scrollTo({0, table->height() - row * (kFriends + 1)}, 1.5f);
+  seconds(1.6f);
+  ASSERT_TRUE(table->cell(0)) << "the ranking did not scroll back to its start";
+  expectSquare(rowPortrait(0), kSide, friendId(0) + ".png");
 }
 
 }  // namespace
