@@ -19,6 +19,12 @@ namespace {
 
 constexpr Size kKeep{82, 82};
 
+// Of every allocation still held, the large ones that have pages of their own too.
+std::size_t heldBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
 class OutsidePictureTest : public PixelTest {
  protected:
   // What the cache shows of the file once the decoder has read it.
@@ -83,14 +89,14 @@ TEST_F(OutsidePictureTest, AFileIsReadOnTheDecodersThreadAndLetGoOnceDecoded) {
   // Twelve files of 3 MiB leave no more held than their small pictures take, and a few pages.
   const std::string large = noisePng(1024);
   std::vector<Ref<OutsidePicture>> shown;
-  const std::size_t before = mallinfo2().uordblks;
+  const std::size_t before = heldBytes();
   for (int number = 0; number < 12; ++number) {
     shown.push_back(textures().loadOutside(writeText(std::to_string(number) + ".png", large), kKeep));
   }
   textures().waitForOutsidePictures();
   for (const auto& each : shown) EXPECT_TRUE(each->ready() && each->texture());
   if (!budget::kSanitized) {
-    EXPECT_LT(mallinfo2().uordblks - before, std::size_t{2} << 20);
+    EXPECT_LT(heldBytes() - before, std::size_t{2} << 20);
   }
 }
 
