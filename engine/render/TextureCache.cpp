@@ -64,14 +64,14 @@ void TextureCache::loadInBackground(std::string_view path, std::function<void(Te
 OutsidePicture* TextureCache::loadOutside(std::string_view path, Size keep) {
   const std::string location(path);
   const FileStamp stamp = stampOf(location);
-  if (const auto known = outside_.find(path);
-      known != outside_.end() && known->second.stamp == stamp && known->second.keep == keep) {
+  OutsideKey key{location, static_cast<int>(keep.width), static_cast<int>(keep.height)};
+  if (const auto known = outside_.find(key); known != outside_.end() && known->second.stamp == stamp) {
     known->second.asked = ++askings_;
     return known->second.picture;
   }
   trimOutside();
   auto* picture = make<OutsidePicture>(location, stamp.node < 0 ? nullptr : decoder_->read(location, keep));
-  outside_.insert_or_assign(location, Outside{picture, stamp, keep, ++askings_});
+  outside_.insert_or_assign(std::move(key), Outside{picture, stamp, ++askings_});
   return picture;
 }
 

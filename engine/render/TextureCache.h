@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/base/Singleton.h"
 #include "engine/render/Texture.h"
@@ -58,10 +59,11 @@ class TextureCache : public Singleton<TextureCache> {
     long long modified = -1;  // nanoseconds
     bool operator==(const FileStamp&) const = default;
   };
+  // A file, and the pixels kept of it: one shown in frames of two sizes is kept at each.
+  using OutsideKey = std::tuple<std::string, int, int>;
   struct Outside {
     Ref<OutsidePicture> picture;
     FileStamp stamp;
-    Size keep;
     std::uint64_t asked = 0;  // when it was last asked for
   };
 
@@ -69,7 +71,7 @@ class TextureCache : public Singleton<TextureCache> {
   void trimOutside();
 
   std::map<std::string, Ref<Texture>, std::less<>> entries_;
-  std::map<std::string, Outside, std::less<>> outside_;
+  std::map<OutsideKey, Outside> outside_;
   std::uint64_t askings_ = 0;
   // Its thread ends with the cache, so that a program that has ended leaves none behind.
   std::unique_ptr<OutsideDecoder> decoder_;

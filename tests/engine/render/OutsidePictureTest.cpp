@@ -126,9 +126,10 @@ TEST_F(OutsidePictureTest, WhatNothingShowsIsKeptWithinItsBoundAndReadAgainWhenA
 
 TEST_F(OutsidePictureTest, TheSamePictureWhileTheFileIsUnchangedAndANewOneOnceItChanges) {
   const std::string path = writePicture("portrait.png", Bitmap(8, 8, Pixel::of({kRed})));
-  OutsidePicture* first = textures().loadOutside(path, kKeep);
+  const Ref<OutsidePicture> first = textures().loadOutside(path, kKeep);  // as a sprite holds it
   EXPECT_EQ(textures().loadOutside(path, kKeep), first);
   EXPECT_NE(textures().loadOutside(path, {40, 40}), first);
+  EXPECT_EQ(textures().loadOutside(path, kKeep), first) << "a frame of another size put it out";
 
   // As a new login's download writes it, and written over in place.
   ASSERT_TRUE(files().write("portrait.png",
